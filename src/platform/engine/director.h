@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/renderer.h"
+
+namespace dd {
+
+class Scene;
+
+enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+
+// Runs the scene on screen: one Step per frame (timers, actions, per-frame updates, then any
+// scene replacement asked for during the step), drawing on request, touches in design points.
+// The backends (window and headless) drive it; nothing in here reads a clock.
+//
+// The public operations below are what the backends and the game rely on. The engine may add
+// more; it does not change these.
+class Director {
+ public:
+  Director();
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // 320 × 480: the design area, whatever the window.
+  Size DesignSize() const { return {320.0f, 480.0f}; }
+
+  void SetGraphicsSource(GraphicsSource* source);
+  GraphicsSource* Graphics() const;
+
+  void RunWithScene(std::shared_ptr<Scene> scene);
+  // Takes effect between frames; touches are off until the fade has finished.
+  void ReplaceScene(std::shared_ptr<Scene> scene, float fadeSeconds);
+
+  // Advances the world by dt seconds (one frame). Does nothing while paused.
+  void Step(float dt);
+  // Draws the current frame; never changes state.
+  void Draw(Renderer& renderer) const;
+  // The single touch, at a design point (origin bottom left).
+  void Touch(TouchPhase phase, Vec2 designPoint);
+
+  // The frame loop stops in the background and resumes in the foreground.
+  void Pause();
+  void Resume();
+  bool Paused() const;
+
+  // The scene on screen; during a fade, the one being faded in.
+  Scene* RunningScene() const;
+  bool InTransition() const;
+  long FrameCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dd
