@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/opening_scene_timeline.h"
+
+namespace dd {
+
+extern const StoryLine kEndingLines[];
+extern const std::size_t kEndingLineCount;
+
+constexpr float kEndingFadeToHub = 0.1f;
+
+}  // namespace dd
