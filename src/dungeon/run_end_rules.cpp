@@ -66,6 +66,16 @@ bool BossChestOffered(bool bossKilled, int dungeonLevel, bool noticeOpen) {
   return dungeonLevel == kTreasureChestLevel || !noticeOpen;
 }
 
+ResultPress ResultButtonsAt(float x, float y) {
+  auto inside = [x, y](float left, float bottom, float width, float height) {
+    return x >= left && x <= left + width && y >= bottom && y <= bottom + height;
+  };
+  ResultPress press;
+  press.back = inside(-81, -42, 167, 88);
+  press.shop = inside(142, 0, 160, 40);
+  return press;
+}
+
 bool FirstFinalVictory(int dungeonLevel, bool bossKilled, bool gameClearOk) {
   return dungeonLevel == kFinalLevel && bossKilled && !gameClearOk;
 }

@@ -39,6 +39,13 @@ struct ResultExitChoice {
   float fadeSeconds = 0.0f;
 };
 
+// Which result button a touch at a window point (320 × 480, origin bottom left) presses.
+struct ResultPress {
+  bool back = false;
+  bool shop = false;
+};
+ResultPress ResultButtonsAt(float x, float y);
+
 bool FirstFinalVictory(int dungeonLevel, bool bossKilled, bool gameClearOk);
 ResultExitChoice BackButtonExit(int dungeonLevel, bool bossKilled, bool gameClearOk);
 ResultExitChoice ShopButtonExit(int dungeonLevel, bool bossKilled, bool gameClearOk);

@@ -85,6 +85,22 @@ TEST(BossChestOffered, TreasureOnLevelNineEquipmentOnlyWithRoomInTheBag) {
   }
 }
 
+TEST(ResultButtonsAt, BackAtTheLowerLeftShopToTheRight) {
+  const struct {
+    float x, y;
+    bool back, shop;
+  } cases[] = {
+      {0, 0, true, false},      {86, 46, true, false},   {86.5f, 20, false, false},
+      {142, 0, false, true},    {302, 40, false, true},  {302, 41, false, false},
+      {200, 100, false, false}, {-100, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    const ResultPress press = ResultButtonsAt(c.x, c.y);
+    EXPECT_EQ(press.back, c.back) << c.x << "," << c.y;
+    EXPECT_EQ(press.shop, c.shop) << c.x << "," << c.y;
+  }
+}
+
 TEST(ResultExits, FirstFinalWinLeadsToTheEndingAndClosesTheShop) {
   const struct {
     int level;
