@@ -1,0 +1,32 @@
+#include "dungeon/run_end_boss_chest.h"
+
+#include "platform/random.h"
+
+namespace dd {
+
+int DrawBossChestValue(Rng& rng) {
+  return static_cast<int>(((rng.Next() % 10001) * 100 + 500) % 9999);
+}
+
+int BossChestTreasure(int value) {
+  // Nine treasures of a thousand each, then the three rarest a third of the rest each.
+  static constexpr int kUpperEnds[] = {1000, 2000, 3000, 4000, 5000, 6000,
+                                       7000, 8000, 9000, 9333, 9666};
+  int treasure = 1;
+  for (int end : kUpperEnds) {
+    if (value <= end) return treasure;
+    ++treasure;
+  }
+  return treasure;
+}
+
+EquipmentCells EquipmentChestCells(int rarity, int kind, int pictureNumber) {
+  EquipmentCells cells;
+  cells.frameX = rarity * kEquipmentCell;
+  cells.frameY = 0;
+  cells.itemX = pictureNumber * kEquipmentCell;
+  cells.itemY = (kind + 1) * kEquipmentCell;
+  return cells;
+}
+
+}  // namespace dd

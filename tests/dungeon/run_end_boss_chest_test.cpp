@@ -1,0 +1,56 @@
+#include "dungeon/run_end_boss_chest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+
+namespace dd {
+namespace {
+
+TEST(BossChest, OneDrawSpreadOverTheBands) {
+  const struct {
+    long draw;
+    int value;
+    int treasure;
+  } cases[] = {
+      {0, 500, 1},    {5, 1000, 1},    {6, 1100, 2},     {85, 9000, 9},
+      {88, 9300, 10}, {90, 9500, 11},  {92, 9700, 12},   {94, 9900, 12},
+      {95, 1, 1},     {10000, 600, 1}, {30010, 1200, 2},
+  };
+  for (const auto& c : cases) {
+    ScriptedRng rng({c.draw});
+    const int value = DrawBossChestValue(rng);
+    EXPECT_EQ(value, c.value) << c.draw;
+    EXPECT_EQ(BossChestTreasure(value), c.treasure) << value;
+    EXPECT_EQ(rng.Used(), 1u);
+  }
+}
+
+TEST(BossChest, BandEdges) {
+  const struct {
+    int value, treasure;
+  } cases[] = {{0, 1},     {1000, 1},  {1001, 2},  {8000, 8},  {8001, 9},  {9000, 9},
+               {9001, 10}, {9333, 10}, {9334, 11}, {9666, 11}, {9667, 12}, {9998, 12}};
+  for (const auto& c : cases) EXPECT_EQ(BossChestTreasure(c.value), c.treasure) << c.value;
+}
+
+TEST(BossChest, EquipmentCellsByRarityKindAndPicture) {
+  const struct {
+    int rarity, kind, picture;
+    EquipmentCells cells;
+  } cases[] = {
+      {0, 0, 0, {0, 0, 0, 74}},
+      {4, 3, 2, {296, 0, 148, 296}},
+      {2, 4, 5, {148, 0, 370, 370}},
+  };
+  for (const auto& c : cases) {
+    const EquipmentCells cells = EquipmentChestCells(c.rarity, c.kind, c.picture);
+    EXPECT_EQ(cells.frameX, c.cells.frameX);
+    EXPECT_EQ(cells.frameY, c.cells.frameY);
+    EXPECT_EQ(cells.itemX, c.cells.itemX);
+    EXPECT_EQ(cells.itemY, c.cells.itemY);
+  }
+}
+
+}  // namespace
+}  // namespace dd
