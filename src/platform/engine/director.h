@@ -10,6 +10,7 @@
 namespace dd {
 
 class Scene;
+class TextureCache;
 
 enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
 
@@ -31,6 +32,8 @@ class Director {
 
   void SetGraphicsSource(GraphicsSource* source);
   GraphicsSource* Graphics() const;
+  // Pictures by file name, loaded through the graphics source.
+  TextureCache& Textures();
 
   void RunWithScene(std::shared_ptr<Scene> scene);
   // Takes effect between frames; touches are off until the fade has finished.
@@ -38,7 +41,9 @@ class Director {
 
   // Advances the world by dt seconds (one frame). Does nothing while paused.
   void Step(float dt);
-  // Draws the current frame; never changes state.
+  // Draws the current frame (BeginFrame, the quads in design points, EndFrame); never changes
+  // state. During a fade the old scene darkens to black over the first half and the new one
+  // comes out of black over the second half.
   void Draw(Renderer& renderer) const;
   // The single touch, at a design point (origin bottom left).
   void Touch(TouchPhase phase, Vec2 designPoint);

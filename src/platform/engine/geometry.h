@@ -47,9 +47,12 @@ struct AffineTransform {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The transform that applies this one first and parent after it.
   AffineTransform Then(const AffineTransform& parent) const {
-    return {a * parent.a + b * parent.c,   a * parent.b + b * parent.d,
-            c * parent.a + d * parent.c,   c * parent.b + d * parent.d,
-            tx * parent.a + ty * parent.c + parent.tx, tx * parent.b + ty * parent.d + parent.ty};
+    return {a * parent.a + b * parent.c,
+            a * parent.b + b * parent.d,
+            c * parent.a + d * parent.c,
+            c * parent.b + d * parent.d,
+            tx * parent.a + ty * parent.c + parent.tx,
+            tx * parent.b + ty * parent.d + parent.ty};
   }
 };
 

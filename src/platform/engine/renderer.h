@@ -55,7 +55,8 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void BeginFrame(Color4B clear) = 0;
   // texture may be null: a solid quad of the colour.
-  virtual void DrawQuad(const Texture* texture, const Quad& quad, Color4B color, BlendFunc blend) = 0;
+  virtual void DrawQuad(const Texture* texture, const Quad& quad, Color4B color,
+                        BlendFunc blend) = 0;
   virtual void EndFrame() = 0;
 };
 
@@ -63,9 +64,9 @@ enum class TextAlignH { kLeft, kCenter, kRight };
 enum class TextAlignV { kTop, kCenter, kBottom };
 
 struct TextStyle {
-  std::string font;          // the game's font name ("Arial", "Tonburi", ""); all map to DejaVu
-  float size = 12.0f;        // points
-  Size box;                  // wrap box in points; 0 × 0 is one unwrapped line
+  std::string font;    // the game's font name ("Arial", "Tonburi", ""); all map to DejaVu
+  float size = 12.0f;  // points
+  Size box;            // wrap box in points; 0 × 0 is one unwrapped line
   TextAlignH alignH = TextAlignH::kCenter;
   TextAlignV alignV = TextAlignV::kTop;
 };

@@ -1,0 +1,48 @@
+#include "platform/engine/layer.h"
+
+#include "platform/engine/sprite.h"
+
+namespace dd {
+
+namespace {
+constexpr Size kDesignSize{320.0f, 480.0f};
+}
+
+Layer::Layer() {
+  SetContentSize(kDesignSize);
+}
+
+std::shared_ptr<Layer> Layer::Create() {
+  return std::make_shared<Layer>();
+}
+
+bool Layer::TouchBegan(Vec2) {
+  return true;
+}
+void Layer::TouchMoved(Vec2) {}
+void Layer::TouchEnded(Vec2) {}
+void Layer::TouchCancelled(Vec2 point) {
+  TouchEnded(point);
+}
+
+LayerColor::LayerColor() = default;
+
+std::shared_ptr<LayerColor> LayerColor::Create(Color4B color) {
+  return Create(color, kDesignSize.width, kDesignSize.height);
+}
+
+std::shared_ptr<LayerColor> LayerColor::Create(Color4B color, float width, float height) {
+  auto layer = std::make_shared<LayerColor>();
+  layer->SetColor({color.r, color.g, color.b});
+  layer->SetOpacity(color.a);
+  layer->SetContentSize({width, height});
+  return layer;
+}
+
+void LayerColor::Draw(Renderer& renderer, const AffineTransform& world) const {
+  const Size s = ContentSize();
+  DrawTexturedQuad(renderer, world, nullptr, {}, {0, 0, s.width, s.height}, false, false,
+                   DrawColor(), Blend());
+}
+
+}  // namespace dd

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/node.h"
+
+namespace dd {
+
+// A full-screen node that can take the single touch. While its touches are on, the director
+// offers it each touch that no menu claimed, front-most layer first; returning true from
+// TouchBegan claims the touch, and then the moves and the end come here. A layer whose touches
+// are turned off meanwhile gets no further phase of that touch.
+class Layer : public Node {
+ public:
+  Layer();
+  static std::shared_ptr<Layer> Create();
+
+  bool TouchEnabled() const { return touchEnabled_; }
+  void SetTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+
+  // Points in design space (320 × 480, origin bottom left).
+  virtual bool TouchBegan(Vec2 point);
+  virtual void TouchMoved(Vec2 point);
+  virtual void TouchEnded(Vec2 point);
+  // The touch was taken away (a scene change); by default the same as an end.
+  virtual void TouchCancelled(Vec2 point);
+
+ private:
+  bool touchEnabled_ = false;
+};
+
+// A layer that fills its content box with one colour.
+class LayerColor : public Layer {
+ public:
+  LayerColor();
+  static std::shared_ptr<LayerColor> Create(Color4B color);
+  static std::shared_ptr<LayerColor> Create(Color4B color, float width, float height);
+
+  void Draw(Renderer& renderer, const AffineTransform& world) const override;
+};
+
+}  // namespace dd

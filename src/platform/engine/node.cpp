@@ -1,0 +1,286 @@
+#include "platform/engine/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/frame_clock.h"
+#include "platform/log.h"
+
+namespace dd {
+namespace {
+
+std::vector<NodePtr>& Deferred() {
+  static std::vector<NodePtr> nodes;
+  return nodes;
+}
+
+constexpr float kPi = 3.14159265358979f;
+
+}  // namespace
+
+void DeferRelease(NodePtr node) {
+  Deferred().push_back(std::move(node));
+}
+
+void ReleaseDeferredNodes() {
+  // Freeing a node may free others that were parked meanwhile; repeat until none are left.
+  while (!Deferred().empty()) {
+    std::vector<NodePtr> batch;
+    batch.swap(Deferred());
+  }
+}
+
+std::size_t DeferredNodeCount() {
+  return Deferred().size();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+  // No virtual Stop here: the derived parts of this node are already gone.
+  for (auto& a : actions_) a->target_ = nullptr;
+  timers_.Clear();
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+std::shared_ptr<Node> Node::Create() {
+  return std::make_shared<Node>();
+}
+
+void Node::SetZOrder(int z) {
+  if (!parent_) {
+    zOrder_ = z;
+    return;
+  }
+  Node* parent = parent_;
+  auto& siblings = parent->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&](const NodePtr& c) { return c.get() == this; });
+  NodePtr self = *it;
+  siblings.erase(it);
+  zOrder_ = z;
+  parent->InsertSorted(std::move(self));
+}
+
+void Node::InsertSorted(NodePtr child) {
+  const int z = child->zOrder_;
+  auto at = std::upper_bound(children_.begin(), children_.end(), z,
+                             [](int value, const NodePtr& c) { return value < c->zOrder_; });
+  children_.insert(at, std::move(child));
+}
+
+bool Node::AddChildNode(NodePtr child, int z, int tag) {
+  if (!child) {
+    LogWarning("AddChild: null child ignored");
+    return false;
+  }
+  if (child->parent_ || child.get() == this) {
+    LogWarning("AddChild: the node already has a parent; ignored");
+    return false;
+  }
+  child->zOrder_ = z;
+  child->tag_ = tag;
+  child->parent_ = this;
+  Node* raw = child.get();
+  InsertSorted(std::move(child));
+  if (running_) raw->OnEnter();
+  return true;
+}
+
+Node* Node::FindChildByTag(int tag) const {
+  for (const auto& c : children_) {
+    if (c->tag_ == tag) return c.get();
+  }
+  return nullptr;
+}
+
+void Node::Detach(Node* child, bool cleanup) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const NodePtr& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  NodePtr held = *it;
+  children_.erase(it);
+  if (held->running_) held->OnExit();
+  if (cleanup) held->Cleanup();
+  held->parent_ = nullptr;
+  DeferRelease(std::move(held));
+}
+
+void Node::RemoveChild(Node* child, bool cleanup) {
+  if (child) Detach(child, cleanup);
+}
+
+void Node::RemoveChildByTag(int tag, bool cleanup) {
+  if (Node* child = FindChildByTag(tag)) Detach(child, cleanup);
+}
+
+void Node::RemoveAllChildren(bool cleanup) {
+  while (!children_.empty()) Detach(children_.back().get(), cleanup);
+}
+
+void Node::RemoveFromParent(bool cleanup) {
+  if (parent_) parent_->Detach(this, cleanup);
+}
+
+Action* Node::RunAction(ActionPtr action) {
+  if (!action) return nullptr;
+  if (action->Target() != nullptr) action = action->Clone();
+  action->Start(this);
+  actions_.push_back(action);
+  return action.get();
+}
+
+void Node::StopAllActions() {
+  auto stopped = std::move(actions_);
+  actions_.clear();
+  for (auto& a : stopped) a->Stop();
+}
+
+void Node::StopAction(Action* action) {
+  auto it = std::find_if(actions_.begin(), actions_.end(),
+                         [&](const ActionPtr& a) { return a.get() == action; });
+  if (it == actions_.end()) return;
+  ActionPtr held = *it;
+  actions_.erase(it);
+  held->Stop();
+}
+
+void Node::StopActionByTag(int tag) {
+  if (Action* a = GetActionByTag(tag)) StopAction(a);
+}
+
+Action* Node::GetActionByTag(int tag) const {
+  for (const auto& a : actions_) {
+    if (a->Tag() == tag) return a.get();
+  }
+  return nullptr;
+}
+
+void Node::Schedule(const std::string& key, TimerCallback callback, float interval) {
+  timers_.Schedule(key, std::move(callback), interval, false);
+}
+
+void Node::ScheduleOnce(const std::string& key, TimerCallback callback, float delay) {
+  timers_.Schedule(key, std::move(callback), delay, true);
+}
+
+void Node::Unschedule(const std::string& key) {
+  timers_.Unschedule(key);
+}
+
+void Node::ScheduleUpdate() {
+  if (updateScheduled_) return;
+  updateScheduled_ = true;
+  updateStartFrame_ = CurrentEngineFrame();
+}
+
+void Node::OnEnter() {
+  running_ = true;
+  // Copy: an OnEnter override may add children.
+  const auto children = children_;
+  for (const auto& c : children) {
+    if (!c->running_) c->OnEnter();
+  }
+}
+
+void Node::OnExit() {
+  running_ = false;
+  const auto children = children_;
+  for (const auto& c : children) {
+    if (c->running_) c->OnExit();
+  }
+}
+
+void Node::Cleanup() {
+  StopAllActions();
+  timers_.Clear();
+  updateScheduled_ = false;
+  const auto children = children_;
+  for (const auto& c : children) c->Cleanup();
+}
+
+void Node::StepTimers(float dt) {
+  if (running_) timers_.Step(dt);
+}
+
+void Node::StepActions(float dt) {
+  if (!running_ || actions_.empty()) return;
+  const long frame = CurrentEngineFrame();
+  // An action may stop others, start new ones or remove this node while it steps.
+  const auto snapshot = actions_;
+  for (const auto& a : snapshot) {
+    if (a->Target() != this || a->StartFrame() >= frame) continue;
+    a->Step(dt);
+    if (a->Target() == this && a->IsDone()) StopAction(a.get());
+  }
+}
+
+void Node::StepUpdate(float dt) {
+  if (running_ && updateScheduled_ && updateStartFrame_ < CurrentEngineFrame()) Update(dt);
+}
+
+AffineTransform Node::NodeToParentTransform() const {
+  const float radians = rotation_ * kPi / 180.0f;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  AffineTransform t;
+  // Clockwise on screen with y pointing up.
+  t.a = c * scaleX_;
+  t.b = -s * scaleX_;
+  t.c = s * scaleY_;
+  t.d = c * scaleY_;
+  const float ax = anchor_.x * contentSize_.width;
+  const float ay = anchor_.y * contentSize_.height;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  return t;
+}
+
+AffineTransform Node::NodeToWorldTransform() const {
+  AffineTransform t = NodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = t.Then(p->NodeToParentTransform());
+  return t;
+}
+
+Rect Node::BoundingBox() const {
+  const AffineTransform t = NodeToParentTransform();
+  const Vec2 corners[4] = {t.Apply({0, 0}), t.Apply({contentSize_.width, 0}),
+                           t.Apply({0, contentSize_.height}),
+                           t.Apply({contentSize_.width, contentSize_.height})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& p : corners) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Vec2 Node::ConvertToWorldSpace(Vec2 nodePoint) const {
+  return NodeToWorldTransform().Apply(nodePoint);
+}
+
+Vec2 Node::ConvertToNodeSpace(Vec2 worldPoint) const {
+  const AffineTransform t = NodeToWorldTransform();
+  const float det = t.a * t.d - t.b * t.c;
+  if (det == 0.0f) return {0.0f, 0.0f};
+  const float x = worldPoint.x - t.tx;
+  const float y = worldPoint.y - t.ty;
+  return {(t.d * x - t.c * y) / det, (-t.b * x + t.a * y) / det};
+}
+
+void Node::Visit(Renderer& renderer, const AffineTransform& parentWorld) const {
+  if (!visible_) return;
+  const AffineTransform world = NodeToParentTransform().Then(parentWorld);
+  std::size_t i = 0;
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+    children_[i]->Visit(renderer, world);
+  }
+  Draw(renderer, world);
+  for (; i < children_.size(); ++i) children_[i]->Visit(renderer, world);
+}
+
+void Node::Draw(Renderer&, const AffineTransform&) const {}
+
+}  // namespace dd
