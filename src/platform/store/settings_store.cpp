@@ -1,0 +1,249 @@
+#include "platform/store/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <pwd.h>
+#include <unistd.h>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/log.h"
+#include "platform/store/store_connection.h"
+#include "platform/store/store_files.h"
+
+namespace dd {
+namespace {
+
+// Stored values come from our own writes, but the file is the player's: a hand-edited or foreign
+// value must read as something sensible, never crash.
+int ClampToInt(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+int ColumnAsInt(sqlite3_stmt* stmt) {
+  switch (sqlite3_column_type(stmt, 0)) {
+    case SQLITE_INTEGER:
+      return ClampToInt(sqlite3_column_int64(stmt, 0));
+    case SQLITE_FLOAT: {
+      const double value = sqlite3_column_double(stmt, 0);
+      if (std::isnan(value)) return 0;
+      if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+      if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+      return static_cast<int>(value);
+    }
+    case SQLITE_TEXT: {
+      // Only a whole decimal number counts; "12 gold" or "" is no number.
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      char* end = nullptr;
+      const long long value = std::strtoll(text, &end, 10);
+      return (end != text && *end == '\0') ? ClampToInt(value) : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+std::string ColumnAsString(sqlite3_stmt* stmt) {
+  if (sqlite3_column_type(stmt, 0) == SQLITE_BLOB || sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
+    return "";
+  }
+  const unsigned char* text = sqlite3_column_text(stmt, 0);
+  if (!text) return "";
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+}
+
+std::string DataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // A relative XDG path is to be ignored.
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (!home || !home[0]) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  return std::string(home && home[0] ? home : ".") + "/.local/share";
+}
+
+// A copy of a store that has just passed its check, to fall back on if the file is damaged later.
+void KeepLastGoodCopy(sqlite3* db, const std::string& path) {
+  const std::string copy = path + ".last-good";
+  const std::string temp = copy + ".writing";
+  std::string error;
+  sqlite3* target = nullptr;
+  bool ok = sqlite3_open_v2(temp.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) == SQLITE_OK;
+  sqlite3_backup* backup = ok ? sqlite3_backup_init(target, "main", db, "main") : nullptr;
+  ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  if (backup) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+  if (!ok) error = target ? sqlite3_errmsg(target) : "out of memory";
+  sqlite3_close_v2(target);
+  if (ok) {
+    ok = std::rename(temp.c_str(), copy.c_str()) == 0;
+    if (!ok) error = "cannot rename it into place";
+  }
+  if (!ok) {
+    std::remove(temp.c_str());
+    LogWarning("could not keep a spare copy of the save file at " + copy + ": " + error);
+  }
+}
+
+enum class Attempt { kFile, kLastGood, kNewStore };
+
+}  // namespace
+
+std::string SettingsStore::DefaultPath() {
+  const std::string path = DataHome() + "/dice-delve/settings.db";
+  std::string ignored;
+  MakeParentFolders(path, &ignored);
+  return path;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* error) {
+  std::string localError;
+  if (!error) error = &localError;
+  if (path.empty()) {
+    *error = "no path was given for the save file";
+    return nullptr;
+  }
+  if (!MakeParentFolders(path, error)) {
+    *error = "cannot create the save file " + path + ": " + *error;
+    return nullptr;
+  }
+  const std::string lastGood = path + ".last-good";
+  for (Attempt attempt = Attempt::kFile;;) {
+    CheckedConnection opened = OpenCheckedConnection(path);
+    switch (opened.health) {
+      case StoreHealth::kGood: {
+        KeepLastGoodCopy(opened.db, path);
+        std::unique_ptr<SettingsStore> store(new SettingsStore(path, opened.db));
+        if (!store->PrepareStatements(error)) return nullptr;
+        return store;
+      }
+      case StoreHealth::kInUse:
+        *error = "the save file " + path + " is in use by another copy of Dice Delve";
+        return nullptr;
+      case StoreHealth::kUnusable:
+        *error = "cannot open the save file " + path + ": " + opened.reason;
+        return nullptr;
+      case StoreHealth::kDamaged:
+        break;
+    }
+    if (attempt == Attempt::kNewStore) {
+      *error = "a new save file at " + path + " is unreadable: " + opened.reason;
+      return nullptr;
+    }
+    std::string movedTo;
+    if (!MoveDatabaseAside(path, "damaged", &movedTo, error)) {
+      *error = "the save file " + path + " is damaged (" + opened.reason +
+               ") and could not be moved aside: " + *error;
+      return nullptr;
+    }
+    std::string notice =
+        "the save file " + path + " is damaged (" + opened.reason + "); it was moved to " + movedTo;
+    std::string copyError;
+    if (attempt == Attempt::kFile && FileExists(lastGood) &&
+        CopyFileReplacing(lastGood, path, &copyError)) {
+      attempt = Attempt::kLastGood;
+      notice += ". The game goes on from the last good copy, " + lastGood;
+    } else {
+      attempt = Attempt::kNewStore;
+      if (!copyError.empty()) notice += ". The last good copy could not be used: " + copyError;
+      notice += ". The game starts a new save";
+    }
+    LogError(notice + ".");
+  }
+}
+
+SettingsStore::~SettingsStore() {
+  sqlite3_finalize(get_);
+  sqlite3_finalize(set_);
+  sqlite3_close_v2(db_);
+}
+
+bool SettingsStore::PrepareStatements(std::string* error) {
+  const bool ok = sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key = ?1", -1,
+                                     SQLITE_PREPARE_PERSISTENT, &get_, nullptr) == SQLITE_OK &&
+                  sqlite3_prepare_v3(db_,
+                                     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                     -1, SQLITE_PREPARE_PERSISTENT, &set_, nullptr) == SQLITE_OK;
+  if (!ok) *error = "cannot use the save file " + path_ + ": " + sqlite3_errmsg(db_);
+  return ok;
+}
+
+bool SettingsStore::FindRow(const std::string& key) {
+  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE)
+    LogError("could not read " + key + " from the save file: " + sqlite3_errmsg(db_));
+  sqlite3_reset(get_);
+  return false;
+}
+
+int SettingsStore::GetInt(const std::string& key) {
+  if (!FindRow(key)) return 0;
+  const int value = ColumnAsInt(get_);
+  sqlite3_reset(get_);
+  return value;
+}
+
+bool SettingsStore::GetBool(const std::string& key) {
+  if (!FindRow(key)) return false;
+  // A bool is whatever reads as a non-zero number, so 2 or 0.5 are true and "yes" is not.
+  const bool value = sqlite3_column_type(get_, 0) == SQLITE_FLOAT
+                         ? sqlite3_column_double(get_, 0) != 0.0
+                         : ColumnAsInt(get_) != 0;
+  sqlite3_reset(get_);
+  return value;
+}
+
+std::string SettingsStore::GetString(const std::string& key) {
+  if (!FindRow(key)) return "";
+  std::string value = ColumnAsString(get_);
+  sqlite3_reset(get_);
+  return value;
+}
+
+void SettingsStore::FinishSet(const std::string& key) {
+  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (sqlite3_step(set_) != SQLITE_DONE) {
+    LogError("could not save " + key + " in the save file " + path_ + ": " + sqlite3_errmsg(db_));
+  }
+  sqlite3_reset(set_);
+  sqlite3_clear_bindings(set_);
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+  sqlite3_bind_int(set_, 2, value);
+  FinishSet(key);
+}
+
+void SettingsStore::SetBool(const std::string& key, bool value) {
+  sqlite3_bind_int(set_, 2, value ? 1 : 0);
+  FinishSet(key);
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  sqlite3_bind_text(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  FinishSet(key);
+}
+
+void SettingsStore::Flush() {
+  int logFrames = 0;
+  int copiedFrames = 0;
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
+  if (rc == SQLITE_BUSY || (rc == SQLITE_OK && copiedFrames < logFrames)) {
+    LogWarning("the save file " + path_ + " was busy; not everything reached it yet");
+  } else if (rc != SQLITE_OK) {
+    LogError("could not flush the save file " + path_ + ": " + sqlite3_errmsg(db_));
+  }
+}
+
+}  // namespace dd

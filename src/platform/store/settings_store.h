@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/key_value_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dd {
+
+// The game's save: one SQLite file holding the table
+//   settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID
+// with ints and bools as INTEGER and strings as TEXT. The file is held exclusively while open, so a
+// second copy of the game is turned away instead of interleaving writes with the first.
+class SettingsStore final : public KeyValueStore {
+ public:
+  // Opens (or creates) the store at `path`, creating missing folders. A damaged or foreign file is
+  // moved aside with its -wal and -shm and the store goes on from the last good copy or a new
+  // file; the player is told on stderr. Returns null and a one-line `error` when the game cannot
+  // go on: the file is held by another copy of the game, or the location cannot be written.
+  static std::unique_ptr<SettingsStore> Open(const std::string& path, std::string* error);
+
+  // $XDG_DATA_HOME/dice-delve/settings.db, else ~/.local/share/dice-delve/settings.db. Creates the
+  // folder when it can; when it cannot, Open reports why.
+  static std::string DefaultPath();
+
+  ~SettingsStore() override;
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  int GetInt(const std::string& key) override;
+  bool GetBool(const std::string& key) override;
+  std::string GetString(const std::string& key) override;
+  void SetInt(const std::string& key, int value) override;
+  void SetBool(const std::string& key, bool value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void Flush() override;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  SettingsStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+  bool PrepareStatements(std::string* error);
+  // Steps the read statement for `key`; true with the row ready, false (reset) when absent.
+  bool FindRow(const std::string& key);
+  // Steps the write statement whose value is already bound, and reports a failure.
+  void FinishSet(const std::string& key);
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+};
+
+}  // namespace dd
