@@ -14,6 +14,7 @@ struct RecoveryCase {
   Damage damage;
   bool lastGoodKept;
 };
+void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.name; }
 
 class StoreRecoveryTest : public StoreTest, public ::testing::WithParamInterface<RecoveryCase> {
  protected:
