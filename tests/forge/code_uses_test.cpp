@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../../tools/asset_forge/manifest.h"
+#include "forge/source_scan.h"
+
+namespace dd::forge {
+namespace {
+
+Manifest SmallManifest() {
+  Manifest m;
+  Picture sheet;
+  sheet.name = "img_btn(68x46).png";
+  sheet.width = 204;
+  sheet.height = 92;
+  sheet.cells.push_back({0, 0, 68, 46, "button", {}, 1});
+  m.pictures.push_back(sheet);
+  Picture monster = sheet;
+  monster.name = "img_monster_lv01.png";
+  m.pictures.push_back(monster);
+  m.sounds.push_back({"bg_title.mp3", "title", true, 3});
+  return m;
+}
+
+TEST(SourceScan, FindsQuotedAssetNamesWithTheirLines) {
+  const std::string code =
+      "auto a = Load(\"img_btn(68x46).png\");\n"
+      "// \"not a file\" and \"notes.txt\"\n"
+      "Play(\"bg_title.mp3\"); Play(\"se_x.wav\");\n"
+      "Font(\"DejaVuSans.ttf\", \"label with space.png\");\n";
+  std::vector<QuotedName> names = FindAssetNames(code);
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0].name, "img_btn(68x46).png");
+  EXPECT_EQ(names[0].line, 1);
+  EXPECT_EQ(names[1].name, "bg_title.mp3");
+  EXPECT_EQ(names[2].name, "se_x.wav");
+  EXPECT_EQ(names[2].line, 3);
+  EXPECT_EQ(names[3].name, "DejaVuSans.ttf");
+}
+
+TEST(SourceScan, ListedNamesIncludePrintfPatterns) {
+  const Manifest m = SmallManifest();
+  struct Case {
+    const char* quoted;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"img_btn(68x46).png", true},     {"img_btn(68x64).png", false},
+      {"img_monster_lv%02d.png", true}, {"img_monster_lv%d.png", true},
+      {"img_monster_%s.png", true},     {"img_dragon_lv%02d.png", false},
+      {"bg_title.mp3", true},           {"bg_title.wav", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameIsListed(c.quoted, m), c.listed) << c.quoted;
+}
+
+TEST(SourceScan, FindsRectanglesCutNextToOnePictureName) {
+  const Manifest m = SmallManifest();
+  const std::string code =
+      "auto ok = Sprite::Create(\"img_btn(68x46).png\",\n"
+      "                         Rect{68, 46, 68.0f, 46});\n"
+      "auto cell = Cell(\"img_btn(68x46).png\", TextureRect(-5, 0, 68, 46));\n"
+      "Color4B tint{255, 0, 0, 255};\n"
+      "auto both = Pair(\"img_btn(68x46).png\", \"img_monster_lv01.png\", Rect{0, 0, 999, 1});\n"
+      "auto loose = Rect{0, 0, 999, 999};\n";
+  std::vector<CutRect> cuts = FindCuts(code, m);
+  ASSERT_EQ(cuts.size(), 2u);
+  EXPECT_EQ(cuts[0].picture, "img_btn(68x46).png");
+  EXPECT_EQ(cuts[0].line, 2);
+  EXPECT_DOUBLE_EQ(cuts[0].x, 68);
+  EXPECT_DOUBLE_EQ(cuts[0].height, 46);
+  EXPECT_DOUBLE_EQ(cuts[1].x, -5);
+  EXPECT_EQ(cuts[1].line, 3);
+}
+
+Manifest GameManifest() {
+  std::ifstream in(DD_TEST_SOURCE_DIR "/tools/asset_forge/manifest.txt");
+  Manifest m;
+  std::string error;
+  EXPECT_TRUE(ParseManifest(in, &m, &error)) << error;
+  return m;
+}
+
+TEST(GameSources, EveryQuotedAssetNameIsInTheManifest) {
+  const Manifest m = GameManifest();
+  for (const std::string& file : SourceFiles(DD_TEST_SOURCE_DIR "/src"))
+    for (const QuotedName& q : FindAssetNames(ReadFile(file)))
+      EXPECT_TRUE(NameIsListed(q.name, m))
+          << file << ":" << q.line << ": \"" << q.name << "\" is not in the asset manifest";
+}
+
+TEST(GameSources, EveryRectangleCutFromAPictureLiesInsideIt) {
+  const Manifest m = GameManifest();
+  for (const std::string& file : SourceFiles(DD_TEST_SOURCE_DIR "/src"))
+    for (const CutRect& cut : FindCuts(ReadFile(file), m)) {
+      const Picture* p = m.FindPicture(cut.picture);
+      ASSERT_NE(p, nullptr);
+      bool inside = cut.x >= 0 && cut.y >= 0 && cut.width > 0 && cut.height > 0 &&
+                    cut.x + cut.width <= p->width && cut.y + cut.height <= p->height;
+      EXPECT_TRUE(inside) << file << ":" << cut.line << ": (" << cut.x << ", " << cut.y << ", "
+                          << cut.width << ", " << cut.height << ") lies outside " << cut.picture
+                          << " (" << p->width << " x " << p->height << ")";
+    }
+}
+
+}  // namespace
+}  // namespace dd::forge

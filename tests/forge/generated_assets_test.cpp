@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "../../tools/asset_forge/manifest.h"
+#include "forge/source_scan.h"
+
+namespace dd::forge {
+namespace {
+
+namespace fs = std::filesystem;
+
+Manifest GameManifest() {
+  std::ifstream in(DD_TEST_SOURCE_DIR "/tools/asset_forge/manifest.txt");
+  Manifest m;
+  std::string error;
+  EXPECT_TRUE(ParseManifest(in, &m, &error)) << error;
+  return m;
+}
+
+std::uint32_t Big32(const std::string& b, size_t at) {
+  return (std::uint32_t(std::uint8_t(b[at])) << 24) |
+         (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+         (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint8_t(b[at + 3]);
+}
+
+std::uint32_t Little(const std::string& b, size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | std::uint8_t(b[at + i]);
+  return v;
+}
+
+TEST(GeneratedAssets, EveryPictureIsAPngOfItsListedSize) {
+  for (const Picture& p : GameManifest().pictures) {
+    const std::string bytes = ReadFile(std::string(DD_ASSET_DIR) + "/" + p.name);
+    ASSERT_GE(bytes.size(), 24u) << p.name << " is missing";
+    EXPECT_EQ(bytes.substr(1, 3), "PNG") << p.name;
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR") << p.name;
+    EXPECT_EQ(Big32(bytes, 16), std::uint32_t(p.width)) << p.name;
+    EXPECT_EQ(Big32(bytes, 20), std::uint32_t(p.height)) << p.name;
+  }
+}
+
+TEST(GeneratedAssets, EverySoundIsAMonoPcmWaveOfSomeLength) {
+  for (const Sound& s : GameManifest().sounds) {
+    const std::string bytes = ReadFile(std::string(DD_ASSET_DIR) + "/" + WrittenName(s));
+    ASSERT_GE(bytes.size(), 44u) << WrittenName(s) << " is missing";
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF") << s.name;
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << s.name;
+    EXPECT_EQ(Little(bytes, 20, 2), 1u) << s.name << " is not PCM";
+    EXPECT_EQ(Little(bytes, 22, 2), 1u) << s.name << " is not mono";
+    const std::uint32_t rate = Little(bytes, 24, 4);
+    const std::uint32_t data = Little(bytes, 40, 4);
+    EXPECT_EQ(data + 44, bytes.size()) << s.name;
+    const double seconds = data / 2.0 / rate;
+    EXPECT_GT(seconds, 0.05) << s.name;
+    if (s.music) {
+      EXPECT_GE(seconds, 8.0) << s.name << " is too short to loop as music";
+    }
+  }
+}
+
+TEST(GeneratedAssets, FontsAreCopiedAndTheFolderStaysSmall) {
+  const Manifest m = GameManifest();
+  for (const std::string& font : m.fonts)
+    EXPECT_GT(ReadFile(std::string(DD_ASSET_DIR) + "/" + font).size(), 10000u) << font;
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(DD_ASSET_DIR))
+    if (entry.is_regular_file()) total += entry.file_size();
+  EXPECT_LT(total, 30u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace dd::forge
