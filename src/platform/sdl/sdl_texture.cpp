@@ -1,0 +1,38 @@
+#include "platform/sdl/sdl_texture.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace dd {
+
+std::shared_ptr<SdlTexture> SdlTexture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  return std::shared_ptr<SdlTexture>(new SdlTexture(surface));
+}
+
+SdlTexture::~SdlTexture() {
+  for (const PerRenderer& entry : textures_) {
+    if (!entry.alive.expired()) SDL_DestroyTexture(entry.texture);
+  }
+  SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>& alive) const {
+  textures_.erase(std::remove_if(textures_.begin(), textures_.end(),
+                                 [](const PerRenderer& e) { return e.alive.expired(); }),
+                  textures_.end());
+  for (const PerRenderer& entry : textures_) {
+    if (entry.owner == alive.get()) return entry.texture;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (!texture) {
+    LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  textures_.push_back({alive, alive.get(), texture});
+  return texture;
+}
+
+}  // namespace dd

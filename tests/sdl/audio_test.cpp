@@ -1,0 +1,86 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "sdl/sdl_fixture.h"
+
+namespace dd {
+namespace {
+
+TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndSafe) {
+  // No such driver: opening the device fails as it does on a machine without sound.
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  AssetLocator assets({"/nonexistent"});
+  SdlAudio audio(assets);
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(audio.Available());
+  audio.PlayMusic("bg_title_opening.mp3", true);
+  EXPECT_EQ(audio.PlayEffect("se_touch.wav", false), 0u);
+  audio.StopEffect(1);
+  audio.StopAllEffects();
+  audio.PreloadEffect("se_touch.wav");
+  audio.UnloadEffect("se_touch.wav");
+  audio.StopMusic();
+}
+
+// A second of 16-bit mono silence.
+void WriteWav(const std::string& path) {
+  const std::uint32_t rate = 22050;
+  const std::uint32_t bytes = rate * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out << "data";
+  u32(bytes);
+  out << std::string(bytes, '\0');
+}
+
+TEST(SdlAudio, OnTheDummyDeviceAStaleHandleNeverStopsAnotherEffect) {
+  TempFolder folder;
+  WriteWav(folder.File("se_reel.wav"));
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AssetLocator assets({folder.Path()});
+  SdlAudio audio(assets);
+  unsetenv("SDL_AUDIODRIVER");
+  if (!audio.Available()) GTEST_SKIP() << "no dummy audio driver";
+
+  // A missing sound plays nothing and hands out no handle.
+  EXPECT_EQ(audio.PlayEffect("se_missing.wav", true), 0u);
+  const unsigned first = audio.PlayEffect("se_reel.wav", true);
+  ASSERT_NE(first, 0u);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio.StopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  // The next effect takes the freed channel; the old handle must not reach it.
+  const unsigned second = audio.PlayEffect("se_reel.wav", true);
+  ASSERT_NE(second, 0u);
+  EXPECT_NE(second, first);
+  audio.StopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  audio.PlayEffect("se_reel.wav", false);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  audio.StopAllEffects();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  // A wave file does as music too.
+  audio.PlayMusic("se_reel.mp3", true);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  audio.StopMusic();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+}  // namespace
+}  // namespace dd

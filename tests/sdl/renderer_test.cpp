@@ -1,0 +1,114 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sdl/sdl_graphics_source.h"
+#include "sdl/sdl_fixture.h"
+
+namespace dd {
+namespace {
+
+// A quad over the design rectangle (x, y, w, h), origin bottom left.
+Quad DesignQuad(float x, float y, float w, float h) {
+  Quad q;
+  q.v[0] = {{x, y + h}, {0, 0}};
+  q.v[1] = {{x, y}, {0, 1}};
+  q.v[2] = {{x + w, y + h}, {1, 0}};
+  q.v[3] = {{x + w, y}, {1, 1}};
+  return q;
+}
+
+class SoftwareCanvas : public testing::Test {
+ protected:
+  // 480 × 720: one and a half pixels per design point.
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, false);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  Color4B At(int x, int y) { return PixelAt(surface_, x, y); }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_F(SoftwareCanvas, ASolidQuadLandsWhereItsDesignPointsMapWithTheOriginAtTheBottom) {
+  renderer_->BeginFrame({0, 0, 0, 255});
+  // The lower-left quarter of the design area.
+  renderer_->DrawQuad(nullptr, DesignQuad(0, 0, 160, 240), {255, 0, 0, 255}, {});
+  renderer_->EndFrame();
+  const Color4B inside = At(100, 600);
+  EXPECT_EQ(inside.r, 255);
+  EXPECT_EQ(inside.g, 0);
+  const Color4B above = At(100, 300);
+  EXPECT_EQ(above.r, 0);
+  const Color4B right = At(300, 600);
+  EXPECT_EQ(right.r, 0);
+}
+
+TEST_F(SoftwareCanvas, TexturesAreTintedByTheQuadColourAndAdditiveModesStillLighten) {
+  TempFolder folder;
+  folder.WritePng("white.png", 8, 8, {255, 255, 255, 255});
+  AssetLocator assets({folder.Path()});
+  SdlGraphicsSource graphics(assets);
+  const TexturePtr white = graphics.LoadTexture("white.png");
+  ASSERT_NE(white, nullptr);
+
+  renderer_->BeginFrame({0, 0, 100, 255});
+  renderer_->DrawQuad(white.get(), DesignQuad(0, 0, 320, 240), {0, 255, 0, 255}, {});
+  // (one, one) is not a mode the software renderer takes: it must fall back to adding light
+  // rather than paint over the blue.
+  renderer_->DrawQuad(white.get(), DesignQuad(0, 240, 320, 240), {100, 0, 0, 255},
+                      {BlendFactor::kOne, BlendFactor::kOne});
+  renderer_->EndFrame();
+
+  const Color4B tinted = At(240, 600);
+  EXPECT_EQ(tinted.r, 0);
+  EXPECT_EQ(tinted.g, 255);
+  EXPECT_EQ(tinted.b, 0);
+  const Color4B added = At(240, 100);
+  EXPECT_NEAR(added.r, 100, 2);
+  EXPECT_EQ(added.b, 100);
+}
+
+TEST_F(SoftwareCanvas, OneTextureDrawsOnTwoRenderersAndOutlivesEither) {
+  TempFolder folder;
+  folder.WritePng("red.png", 4, 4, {255, 0, 0, 255});
+  AssetLocator assets({folder.Path()});
+  SdlGraphicsSource graphics(assets);
+  const TexturePtr red = graphics.LoadTexture("red.png");
+  ASSERT_NE(red, nullptr);
+
+  renderer_->BeginFrame({0, 0, 0, 255});
+  renderer_->DrawQuad(red.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+  renderer_->EndFrame();
+  EXPECT_EQ(At(10, 10).r, 255);
+
+  // A second canvas, made and thrown away while the texture lives on.
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 64, 96, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+  {
+    SdlRenderer second(otherSdl, false);
+    second.BeginFrame({0, 0, 0, 255});
+    second.DrawQuad(red.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+    second.EndFrame();
+  }
+  SDL_DestroyRenderer(otherSdl);
+  EXPECT_EQ(PixelAt(other, 32, 48).r, 255);
+  SDL_FreeSurface(other);
+
+  renderer_->BeginFrame({0, 0, 0, 255});
+  renderer_->DrawQuad(red.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+  renderer_->EndFrame();
+  EXPECT_EQ(At(10, 10).r, 255);
+}
+
+}  // namespace
+}  // namespace dd
