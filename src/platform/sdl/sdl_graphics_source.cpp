@@ -12,7 +12,8 @@ namespace dd {
 namespace {
 
 constexpr const char* kFontFile = "DejaVuSans.ttf";
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
 int ToPixels(float points, float scale) {
   return std::max(0, static_cast<int>(std::lround(points * scale)));
@@ -76,9 +77,10 @@ TTF_Font* SdlGraphicsSource::FontOfPixelSize(int pixels) {
     fontSearched_ = true;
     fontPath_ = assets_.FindQuietly(kFontFile);
     if (fontPath_.empty()) {
-      if (SDL_RWops* probe = SDL_RWFromFile(kSystemFont, "rb")) {
+      const std::string systemFont = std::string(kSystemFontFolder) + kFontFile;
+      if (SDL_RWops* probe = SDL_RWFromFile(systemFont.c_str(), "rb")) {
         SDL_RWclose(probe);
-        fontPath_ = kSystemFont;
+        fontPath_ = systemFont;
       }
     }
     if (fontPath_.empty()) assets_.WarnMissing(kFontFile);
