@@ -1,7 +1,5 @@
 #include "battle/battle_end_rules.h"
 
-#include <cstdio>
-
 namespace dd {
 
 int VictoryGold(Rng& rng, int dungeonLevel, int treasure06Count, int heroMoney, bool bossKilled,
@@ -11,13 +9,6 @@ int VictoryGold(Rng& rng, int dungeonLevel, int treasure06Count, int heroMoney, 
   if (bossKilled) gold *= 3;
   if (treasure11Count > 0) gold *= 2;
   return gold;
-}
-
-std::string DungeonClearKey(int dungeonLv, int dungeonArea) {
-  if (dungeonLv < 1 || dungeonLv > 10 || dungeonArea < 1 || dungeonArea > 3) return {};
-  char key[32];
-  std::snprintf(key, sizeof key, "data_dungeon_lv%02d_%02d", dungeonLv, dungeonArea);
-  return key;
 }
 
 Rescue DecideRescue(int heroHp, bool reviveReady, bool reviverOwned, int waitingChar) {

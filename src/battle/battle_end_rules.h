@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "battle/combatants.h"
 #include "platform/random.h"
 
@@ -11,9 +9,6 @@ namespace dd {
 // boss and then doubled by treasure 11.
 int VictoryGold(Rng& rng, int dungeonLevel, int treasure06Count, int heroMoney, bool bossKilled,
                 int treasure11Count);
-
-// "data_dungeon_lvLL_AA", or empty for a level or area that has no flag.
-std::string DungeonClearKey(int dungeonLv, int dungeonArea);
 
 // What the end of a turn leads to when the hero is down, tried in this order.
 enum class Rescue { kNone, kRevive, kSwitch, kDeath };

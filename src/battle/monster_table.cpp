@@ -1,7 +1,5 @@
 #include "battle/monster_table.h"
 
-#include <cstdio>
-
 namespace dd {
 
 namespace {
@@ -75,12 +73,6 @@ int DrawMonsterKind(Rng& rng, bool atGoal) {
   // The ordinary draw happens even at the goal: the boss simply overrides it.
   int kind = static_cast<int>(rng.Next() % 3) + 1;
   return atGoal ? kBossKind : kind;
-}
-
-std::string MonsterSheetFile(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "img_monster_lv%02d.png", level);
-  return name;
 }
 
 MonsterCell MonsterCellFor(int kind) {

@@ -27,8 +27,7 @@ MonsterStats MakeMonster(int level, int kind, int area);
 // The kind to fight: the boss at the goal (no draw), otherwise 1..3 with equal odds.
 int DrawMonsterKind(Rng& rng, bool atGoal);
 
-// The level's 512 x 512 sheet ("img_monster_lv01.png" ...) and the kind's 256 x 256 cell in it.
-std::string MonsterSheetFile(int level);
+// The kind's 256 x 256 cell in its level's 512 x 512 sheet (the sheet is the run's to load).
 struct MonsterCell {
   int x = 0;
   int y = 0;

@@ -27,13 +27,6 @@ TEST(VictoryGold, TreasuresMoneyAndTheBoss) {
   }
 }
 
-TEST(DungeonClearKey, LevelAndAreaInTwoDigits) {
-  EXPECT_EQ(DungeonClearKey(2, 3), "data_dungeon_lv02_03");
-  EXPECT_EQ(DungeonClearKey(10, 1), "data_dungeon_lv10_01");
-  for (auto [lv, area] : {std::pair{0, 1}, {11, 1}, {1, 0}, {1, 4}})
-    EXPECT_EQ(DungeonClearKey(lv, area), "") << lv << "/" << area;
-}
-
 TEST(Rescue, RevivalThenSwitchThenDeath) {
   struct {
     int hp;

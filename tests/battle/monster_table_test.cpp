@@ -65,9 +65,7 @@ TEST(MonsterKind, DrawsOneToThreeAndTheGoalAlwaysGivesTheBoss) {
   EXPECT_EQ(rng.Used(), 4u);
 }
 
-TEST(MonsterPicture, SheetPerLevelAndCellPerKind) {
-  EXPECT_EQ(MonsterSheetFile(1), "img_monster_lv01.png");
-  EXPECT_EQ(MonsterSheetFile(10), "img_monster_lv10.png");
+TEST(MonsterPicture, CellPerKind) {
   const int cells[5][2] = {{0, 0}, {0, 0}, {256, 0}, {0, 256}, {256, 256}};
   for (int kind = 1; kind <= 4; ++kind) {
     EXPECT_EQ(MonsterCellFor(kind).x, cells[kind][0]);
