@@ -2,6 +2,11 @@
 
 // Everything a screen of the game needs from the engine.
 #include "platform/engine/action.h"
+#include "platform/engine/action_animate.h"
+#include "platform/engine/action_compose.h"
+#include "platform/engine/action_ease.h"
+#include "platform/engine/action_instant.h"
+#include "platform/engine/action_interval.h"
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"

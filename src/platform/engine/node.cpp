@@ -124,7 +124,11 @@ void Node::RemoveFromParent(bool cleanup) {
 
 Action* Node::RunAction(ActionPtr action) {
   if (!action) return nullptr;
-  if (action->Target() != nullptr) action = action->Clone();
+  if (action->Target() != nullptr) {
+    const int tag = action->Tag();
+    action = action->Clone();
+    action->SetTag(tag);
+  }
   action->Start(this);
   actions_.push_back(action);
   return action.get();

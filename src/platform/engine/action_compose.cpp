@@ -1,0 +1,221 @@
+#include "platform/engine/action_compose.h"
+
+#include <algorithm>
+
+#include "platform/engine/frame_clock.h"
+#include "platform/engine/node.h"
+
+namespace dd {
+namespace {
+
+float TotalDuration(const std::vector<ActionPtr>& actions) {
+  double total = 0.0;
+  for (const auto& a : actions) total += a->Duration();
+  return static_cast<float>(total);
+}
+
+float LongestDuration(const std::vector<ActionPtr>& actions) {
+  float longest = 0.0f;
+  for (const auto& a : actions) longest = std::max(longest, a->Duration());
+  return longest;
+}
+
+std::vector<ActionPtr> WithoutNulls(std::vector<ActionPtr> actions) {
+  actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+  return actions;
+}
+
+std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
+  std::vector<ActionPtr> out;
+  out.reserve(actions.size());
+  for (const auto& a : actions) out.push_back(a->Clone());
+  return out;
+}
+
+}  // namespace
+
+Sequence::Sequence(std::vector<ActionPtr> actions)
+    : Action(TotalDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {
+  double at = 0.0;
+  for (const auto& a : actions_) {
+    starts_.push_back(at);
+    at += a->Duration();
+  }
+}
+
+std::shared_ptr<Sequence> Sequence::Create(std::initializer_list<ActionPtr> actions) {
+  return Create(std::vector<ActionPtr>(actions));
+}
+
+std::shared_ptr<Sequence> Sequence::Create(std::vector<ActionPtr> actions) {
+  return std::make_shared<Sequence>(std::move(actions));
+}
+
+ActionPtr Sequence::Clone() const {
+  return Create(CloneAll(actions_));
+}
+
+void Sequence::Start(Node* target) {
+  Action::Start(target);
+  next_ = 0;
+  partStarted_ = false;
+}
+
+void Sequence::Stop() {
+  if (partStarted_ && next_ < actions_.size()) actions_[next_]->Stop();
+  partStarted_ = false;
+  Action::Stop();
+}
+
+void Sequence::Update(float t) {
+  const double now = static_cast<double>(t) * Duration();
+  while (next_ < actions_.size()) {
+    // Keep the part alive while it runs: its call-back may stop this sequence.
+    ActionPtr part = actions_[next_];
+    if (!partStarted_) {
+      part->Start(Target());
+      partStarted_ = true;
+    }
+    const double start = starts_[next_];
+    const double end = start + part->Duration();
+    if (t < 1.0f && now < end - kTimeEpsilon) {
+      part->Update(static_cast<float>(std::max(0.0, now - start) / part->Duration()));
+      return;
+    }
+    part->Update(1.0f);
+    if (!Target()) return;  // stopped from inside the part
+    part->Stop();
+    partStarted_ = false;
+    ++next_;
+  }
+}
+
+Spawn::Spawn(std::vector<ActionPtr> actions)
+    : Action(LongestDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {}
+
+std::shared_ptr<Spawn> Spawn::Create(std::initializer_list<ActionPtr> actions) {
+  return Create(std::vector<ActionPtr>(actions));
+}
+
+std::shared_ptr<Spawn> Spawn::Create(std::vector<ActionPtr> actions) {
+  return std::make_shared<Spawn>(std::move(actions));
+}
+
+ActionPtr Spawn::Clone() const {
+  return Create(CloneAll(actions_));
+}
+
+void Spawn::Start(Node* target) {
+  Action::Start(target);
+  finished_.assign(actions_.size(), false);
+  for (const auto& a : actions_) a->Start(target);
+}
+
+void Spawn::Stop() {
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    if (!finished_[i]) actions_[i]->Stop();
+  }
+  Action::Stop();
+}
+
+void Spawn::Update(float t) {
+  const double now = static_cast<double>(t) * Duration();
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    if (finished_[i]) continue;
+    ActionPtr part = actions_[i];
+    const double d = part->Duration();
+    const bool ends = t >= 1.0f || now >= d - kTimeEpsilon;
+    part->Update(ends ? 1.0f : static_cast<float>(now / d));
+    if (!Target()) return;
+    if (ends) {
+      finished_[i] = true;
+      part->Stop();
+    }
+  }
+}
+
+Repeat::Repeat(ActionPtr inner, int times)
+    : Action(inner ? inner->Duration() * static_cast<float>(std::max(times, 0)) : 0.0f),
+      inner_(std::move(inner)),
+      times_(std::max(times, 0)) {}
+
+std::shared_ptr<Repeat> Repeat::Create(ActionPtr inner, int times) {
+  return std::make_shared<Repeat>(std::move(inner), times);
+}
+
+void Repeat::Start(Node* target) {
+  Action::Start(target);
+  done_ = 0;
+  innerStarted_ = false;
+}
+
+void Repeat::Stop() {
+  if (innerStarted_) inner_->Stop();
+  innerStarted_ = false;
+  Action::Stop();
+}
+
+void Repeat::Update(float t) {
+  if (!inner_) return;
+  const double d = inner_->Duration();
+  const double now = static_cast<double>(t) * Duration();
+  while (done_ < times_) {
+    if (!innerStarted_) {
+      inner_->Start(Target());
+      innerStarted_ = true;
+    }
+    const double roundStart = d * done_;
+    const bool ends = (t >= 1.0f && done_ == times_ - 1) || now >= roundStart + d - kTimeEpsilon;
+    if (!ends) {
+      inner_->Update(static_cast<float>(std::max(0.0, now - roundStart) / d));
+      return;
+    }
+    inner_->Update(1.0f);
+    if (!Target()) return;
+    inner_->Stop();
+    innerStarted_ = false;
+    ++done_;
+  }
+}
+
+RepeatForever::RepeatForever(ActionPtr inner) : Action(0.0f), inner_(std::move(inner)) {}
+
+std::shared_ptr<RepeatForever> RepeatForever::Create(ActionPtr inner) {
+  return std::make_shared<RepeatForever>(std::move(inner));
+}
+
+void RepeatForever::Start(Node* target) {
+  Action::Start(target);
+  phase_ = 0.0;
+  if (inner_) inner_->Start(target);
+}
+
+void RepeatForever::Stop() {
+  if (inner_ && inner_->Target()) inner_->Stop();
+  Action::Stop();
+}
+
+void RepeatForever::Step(float dt) {
+  if (!inner_ || !Target()) return;
+  const double d = inner_->Duration();
+  phase_ += dt;
+  // A round shorter than the epsilon could spin without end; it runs once a frame instead.
+  if (d <= kTimeEpsilon) {
+    inner_->Update(1.0f);
+    if (!Target()) return;
+    inner_->Stop();
+    inner_->Start(Target());
+    phase_ = 0.0;
+    return;
+  }
+  while (phase_ >= d - kTimeEpsilon) {
+    inner_->Update(1.0f);
+    if (!Target()) return;
+    inner_->Stop();
+    phase_ = std::max(0.0, phase_ - d);
+    inner_->Start(Target());
+  }
+  inner_->Update(static_cast<float>(phase_ / d));
+}
+
+}  // namespace dd
