@@ -1,25 +1,11 @@
 #pragma once
 
+#include "characters/player_stats.h"
+
 namespace dd {
 
-// The hero's values that a battle reads and moves. The names follow the hero record so that the
-// record itself can stand in here once the battle lives on the run screen.
-struct CombatHero {
-  int hp = 0;
-  int mp = 0;
-  int atk = 0;
-  int def = 0;
-  int luk = 0;
-  int heal = 0;
-  int poison = 0;
-  int fainting = 0;
-  int hitRate = 0;
-  int money = 0;
-  int hideTurns = 0;
-  bool buffActive = false;
-  int buffKind = 0;
-  int buffCount = 0;
-};
+// The battle works on the hero's own record.
+using CombatHero = PlayerStats;
 
 // A monster's battle record; every status starts cleared.
 struct MonsterStats {
