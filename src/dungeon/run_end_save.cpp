@@ -1,37 +1,23 @@
 #include "dungeon/run_end_save.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/key_value_store.h"
+#include "state/data_keys.h"
 
 namespace dd {
 
 namespace {
 
-std::string TreasureKey(int treasure, const char* suffix) {
-  char key[32];
-  std::snprintf(key, sizeof key, "data_treasure%02d_%s", treasure, suffix);
-  return key;
-}
-
 void AddTreasure(KeyValueStore& store, int treasure, int added) {
-  store.SetBool(TreasureFoundKey(treasure), true);
-  const std::string countKey = TreasureCountKey(treasure);
+  store.SetBool(keys::TreasureOk(treasure), true);
+  const std::string countKey = keys::TreasureCnt(treasure);
   // A stored count that is already above the cap (an edited store) is brought back within it.
   const long sum = static_cast<long>(store.GetInt(countKey)) + std::max(added, 0);
   store.SetInt(countKey, static_cast<int>(std::min<long>(sum, TreasureMaxCount(treasure))));
 }
 
 }  // namespace
-
-std::string TreasureFoundKey(int treasure) {
-  return TreasureKey(treasure, "Ok");
-}
-
-std::string TreasureCountKey(int treasure) {
-  return TreasureKey(treasure, "Cnt");
-}
 
 int TreasureMaxCount(int treasure) {
   if (treasure < 1 || treasure > kTreasureCount) return 0;
@@ -53,11 +39,11 @@ void SaveOneTreasure(KeyValueStore& store, int treasure) {
 
 void SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run) {
   if (run.bossKilled) SaveRunTreasures(store, run.treasures);
-  if (store.GetInt("data_BestScore") < run.totalScore) {
-    store.SetInt("data_BestScore", run.totalScore);
+  if (store.GetInt(keys::BestScore()) < run.totalScore) {
+    store.SetInt(keys::BestScore(), run.totalScore);
     info.bestScore = run.totalScore;
   }
-  store.SetInt("data_Money", run.runMoney);
+  store.SetInt(keys::Money(), run.runMoney);
   info.money = run.runMoney;
   store.Flush();
 }

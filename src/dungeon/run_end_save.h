@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "state/info.h"
 
 namespace dd {
 
 class KeyValueStore;
-
-// "data_treasure01_Ok" / "data_treasure01_Cnt" .. treasure 12.
-std::string TreasureFoundKey(int treasure);
-std::string TreasureCountKey(int treasure);
 
 // The most of one treasure (1..12) the collection can hold; 0 for a number outside 1..12.
 int TreasureMaxCount(int treasure);

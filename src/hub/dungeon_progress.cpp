@@ -1,8 +1,7 @@
 #include "hub/dungeon_progress.h"
 
-#include <cstdio>
-
 #include "platform/key_value_store.h"
+#include "state/data_keys.h"
 
 namespace dd {
 
@@ -18,17 +17,11 @@ int Index(int level, int area) {
 
 }  // namespace
 
-std::string DungeonClearKey(int level, int area) {
-  char key[32];
-  std::snprintf(key, sizeof key, "data_dungeon_lv%02d_%02d", level, area);
-  return key;
-}
-
 ClearFlags ClearFlags::Read(KeyValueStore& store) {
   ClearFlags flags;
   for (int level = 1; level <= kDungeonLevels; ++level) {
     for (int area = 1; area <= kAreasPerLevel; ++area) {
-      flags.Set(level, area, store.GetBool(DungeonClearKey(level, area)));
+      flags.Set(level, area, store.GetBool(keys::DungeonCleared(level, area)));
     }
   }
   return flags;
@@ -60,7 +53,7 @@ int ClearFlags::StartArea(int level) const {
 
 void MarkAreaCleared(KeyValueStore& store, int level, int area) {
   if (!InRange(level, area)) return;
-  const std::string key = DungeonClearKey(level, area);
+  const std::string key = keys::DungeonCleared(level, area);
   if (!store.GetBool(key)) store.SetBool(key, true);
 }
 

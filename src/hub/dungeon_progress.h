@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace dd {
 
@@ -9,9 +8,6 @@ class KeyValueStore;
 
 constexpr int kDungeonLevels = 10;
 constexpr int kAreasPerLevel = 3;
-
-// "data_dungeon_lv03_02" is level 3, area 2.
-std::string DungeonClearKey(int level, int area);
 
 // The thirty clear flags, read once so the list and the start work on one consistent picture.
 class ClearFlags {

@@ -1,21 +1,14 @@
 #include "hub/run_start.h"
 
-#include <cstdio>
-
 #include "hub/dungeon_progress.h"
 #include "platform/key_value_store.h"
+#include "state/equipment_keys.h"
 
 namespace dd {
 
-std::string BagSlotKey(int slot) {
-  char key[16];
-  std::snprintf(key, sizeof key, "slot%02d", slot);
-  return key;
-}
-
 bool BagHasFreeSlot(KeyValueStore& store) {
-  for (int slot = kFirstBagSlot; slot <= kLastBagSlot; ++slot) {
-    if (!store.GetBool(BagSlotKey(slot))) return true;
+  for (int position = kFirstBagPosition; position <= kLastBagPosition; ++position) {
+    if (!store.GetBool(BagFlagKey(position))) return true;
   }
   return false;
 }

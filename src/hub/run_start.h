@@ -1,17 +1,9 @@
 #pragma once
 
-#include <string>
-
 namespace dd {
 
 class ClearFlags;
 class KeyValueStore;
-
-constexpr int kFirstBagSlot = 4;
-constexpr int kLastBagSlot = 18;
-
-// "slot04" .. "slot18": true while that bag position holds an item.
-std::string BagSlotKey(int slot);
 
 // Boss chests drop equipment into the bag, so the hub warns before a run when no slot is free.
 bool BagHasFreeSlot(KeyValueStore& store);

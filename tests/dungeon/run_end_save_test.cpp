@@ -5,14 +5,10 @@
 #include <algorithm>
 
 #include "hub/memory_store.h"
+#include "state/data_keys.h"
 
 namespace dd {
 namespace {
-
-TEST(TreasureKeys, TwoDigitTreasureNumber) {
-  EXPECT_EQ(TreasureFoundKey(1), "data_treasure01_Ok");
-  EXPECT_EQ(TreasureCountKey(12), "data_treasure12_Cnt");
-}
 
 TEST(TreasureMaxCount, CapsOfTheCollection) {
   const int caps[] = {0, 100, 100, 50, 10, 10, 10, 10, 10, 10, 1, 1, 1, 0};
@@ -21,9 +17,9 @@ TEST(TreasureMaxCount, CapsOfTheCollection) {
 
 TEST(SaveRunTreasures, AddsToTheStoredCountsWithinTheCaps) {
   test::MemoryStore store;
-  store.SetInt(TreasureCountKey(1), 99);
-  store.SetInt(TreasureCountKey(4), 10);
-  store.SetInt(TreasureCountKey(7), 250);  // an edited store
+  store.SetInt(keys::TreasureCnt(1), 99);
+  store.SetInt(keys::TreasureCnt(4), 10);
+  store.SetInt(keys::TreasureCnt(7), 250);  // an edited store
   store.writes.clear();
 
   RunTreasures run;
@@ -38,24 +34,24 @@ TEST(SaveRunTreasures, AddsToTheStoredCountsWithinTheCaps) {
 
   SaveRunTreasures(store, run);
   for (const auto& e : expected) {
-    EXPECT_TRUE(store.GetBool(TreasureFoundKey(e.treasure))) << e.treasure;
-    EXPECT_EQ(store.GetInt(TreasureCountKey(e.treasure)), e.stored) << e.treasure;
+    EXPECT_TRUE(store.GetBool(keys::TreasureOk(e.treasure))) << e.treasure;
+    EXPECT_EQ(store.GetInt(keys::TreasureCnt(e.treasure)), e.stored) << e.treasure;
   }
-  EXPECT_FALSE(store.GetBool(TreasureFoundKey(6)));
-  EXPECT_EQ(store.GetInt(TreasureCountKey(6)), 0);
+  EXPECT_FALSE(store.GetBool(keys::TreasureOk(6)));
+  EXPECT_EQ(store.GetInt(keys::TreasureCnt(6)), 0);
   EXPECT_EQ(store.writes.size(), 10u);
 }
 
 TEST(SaveOneTreasure, BossChestTreasureCountsOnceWithinItsCap) {
   test::MemoryStore store;
-  store.SetInt(TreasureCountKey(11), 1);
+  store.SetInt(keys::TreasureCnt(11), 1);
   SaveOneTreasure(store, 11);
   SaveOneTreasure(store, 3);
   SaveOneTreasure(store, 13);
-  EXPECT_EQ(store.GetInt(TreasureCountKey(11)), 1);
-  EXPECT_TRUE(store.GetBool(TreasureFoundKey(11)));
-  EXPECT_EQ(store.GetInt(TreasureCountKey(3)), 1);
-  EXPECT_FALSE(store.GetBool(TreasureFoundKey(13)));
+  EXPECT_EQ(store.GetInt(keys::TreasureCnt(11)), 1);
+  EXPECT_TRUE(store.GetBool(keys::TreasureOk(11)));
+  EXPECT_EQ(store.GetInt(keys::TreasureCnt(3)), 1);
+  EXPECT_FALSE(store.GetBool(keys::TreasureOk(13)));
 }
 
 enum class End { kDied, kBossKilled, kLeftAfterChest };
@@ -81,7 +77,7 @@ TEST(SaveRunEnd, WhatEachKindOfEndKeeps) {
     test::MemoryStore store;
     store.SetInt("data_BestScore", 5000);
     store.SetInt("data_Money", 100);
-    store.SetInt(TreasureCountKey(1), 5);
+    store.SetInt(keys::TreasureCnt(1), 5);
     Info info;
     info.bestScore = 5000;
     info.money = 100;
@@ -102,8 +98,8 @@ TEST(SaveRunEnd, WhatEachKindOfEndKeeps) {
     EXPECT_EQ(info.bestScore, c.bestStored);
     EXPECT_EQ(store.GetInt("data_Money"), 1234);
     EXPECT_EQ(info.money, 1234);
-    EXPECT_EQ(store.GetInt(TreasureCountKey(1)), c.treasure1);
-    EXPECT_EQ(store.GetBool(TreasureFoundKey(4)), c.treasure4Found);
+    EXPECT_EQ(store.GetInt(keys::TreasureCnt(1)), c.treasure1);
+    EXPECT_EQ(store.GetBool(keys::TreasureOk(4)), c.treasure4Found);
     // The record's treasures wait for the next hub visit.
     EXPECT_EQ(info.treasureCount[0], 0);
     ASSERT_FALSE(store.writes.empty());

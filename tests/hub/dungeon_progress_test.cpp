@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hub/memory_store.h"
+#include "state/data_keys.h"
 
 namespace dd {
 namespace {
@@ -14,14 +15,8 @@ using Cleared = std::vector<std::pair<int, int>>;
 
 ClearFlags FlagsWith(const Cleared& cleared) {
   test::MemoryStore store;
-  for (auto [level, area] : cleared) store.SetBool(DungeonClearKey(level, area), true);
+  for (auto [level, area] : cleared) store.SetBool(keys::DungeonCleared(level, area), true);
   return ClearFlags::Read(store);
-}
-
-TEST(DungeonClearKey, TwoDigitLevelAndArea) {
-  EXPECT_EQ(DungeonClearKey(1, 1), "data_dungeon_lv01_01");
-  EXPECT_EQ(DungeonClearKey(3, 2), "data_dungeon_lv03_02");
-  EXPECT_EQ(DungeonClearKey(10, 3), "data_dungeon_lv10_03");
 }
 
 TEST(ClearFlags, ReadsEachFlagFromItsOwnKey) {

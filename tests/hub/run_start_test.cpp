@@ -6,14 +6,11 @@
 
 #include "hub/dungeon_progress.h"
 #include "hub/memory_store.h"
+#include "state/data_keys.h"
+#include "state/equipment_keys.h"
 
 namespace dd {
 namespace {
-
-TEST(BagSlotKey, TwoDigitSlot) {
-  EXPECT_EQ(BagSlotKey(4), "slot04");
-  EXPECT_EQ(BagSlotKey(18), "slot18");
-}
 
 TEST(BagHasFreeSlot, OnlyTheFifteenBagFlagsCount) {
   const struct {
@@ -31,14 +28,14 @@ TEST(BagHasFreeSlot, OnlyTheFifteenBagFlagsCount) {
   };
   for (const auto& c : cases) {
     test::MemoryStore store;
-    for (int slot : c.taken) store.SetBool(BagSlotKey(slot), true);
+    for (int slot : c.taken) store.SetBool(BagFlagKey(slot), true);
     EXPECT_EQ(BagHasFreeSlot(store), c.free) << c.name;
   }
 }
 
 TEST(ChooseRunStart, LevelFromTheRowAreaFromTheFlagsNoticeFromTheBag) {
   test::MemoryStore store;
-  store.SetBool(DungeonClearKey(3, 1), true);
+  store.SetBool(keys::DungeonCleared(3, 1), true);
   const ClearFlags flags = ClearFlags::Read(store);
 
   const struct {
