@@ -67,8 +67,7 @@ int TotalCon(int con, const Info& info) {
          (info.active[kNinja] ? 2 : 0) + (info.active[kMage] ? 10 : 0);
 }
 
-PlayerStats BuildPlayerStats(const Info& info, KeyValueStore& store, int which) {
-  const int character = CharacterFor(info, which);
+PlayerStats BaseBattleStats(const Info& info, int character) {
   PlayerStats stats;
   if (IsCharacter(character)) {
     const BaseRow& base = kBase[character];
@@ -90,6 +89,12 @@ PlayerStats BuildPlayerStats(const Info& info, KeyValueStore& store, int which) 
     stats.luk = std::min(stats.luk + info.plusLuk[character] + 2 * Treasure(info, 8), kLukCap);
   }
   stats.heal = 50 * Treasure(info, 10) + Treasure(info, 3);
+  return stats;
+}
+
+PlayerStats BuildPlayerStats(const Info& info, KeyValueStore& store, int which) {
+  const int character = CharacterFor(info, which);
+  PlayerStats stats = BaseBattleStats(info, character);
   AddWornEquipment(stats, store, character);
   stats.totalCon = TotalCon(stats.con, info);
   return stats;

@@ -44,6 +44,10 @@ int CharacterFor(const Info& info, int which);
 // outside 0..4 (no waiting hero) gets no base stats and no treasure or pub bonus.
 PlayerStats BuildPlayerStats(const Info& info, KeyValueStore& store, int which);
 
+// Steps before the equipment: base stats by character and level, treasure and pub bonuses, and
+// healing. Zero but for healing when `character` is not 0..4.
+PlayerStats BaseBattleStats(const Info& info, int character);
+
 // Adds what the character wears: every worn record whose slot key is set.
 void AddWornEquipment(PlayerStats& stats, KeyValueStore& store, int character);
 
