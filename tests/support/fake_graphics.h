@@ -47,17 +47,19 @@ class FakeGraphics final : public GraphicsSource {
     return std::make_shared<FakeTexture>(file, w, h);
   }
 
-  // Text is 0.5 × size wide per character and size high, or fills its wrap box.
+  // Text is 0.5 × size wide per character and size high, or fills its wrap box when
+  // textFillsBox is set.
   TextImage RenderText(const std::string& text, const TextStyle& style) override {
     texts_.push_back(text);
     Size s{0.5f * style.size * static_cast<float>(text.size()), style.size};
-    if (style.box.width > 0.0f && style.box.height > 0.0f) s = style.box;
+    if (textFillsBox && style.box.width > 0.0f && style.box.height > 0.0f) s = style.box;
     return {std::make_shared<FakeTexture>("text:" + text, static_cast<int>(s.width),
                                           static_cast<int>(s.height)),
             s};
   }
 
   const std::vector<std::string>& Loads() const { return loads_; }
+  bool textFillsBox = true;
   const std::vector<std::string>& RenderedTexts() const { return texts_; }
 
  private:
