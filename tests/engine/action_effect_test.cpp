@@ -143,7 +143,7 @@ TEST(ActionEffect, AnimateShowsEachCellForItsDelayAndMayRestoreTheFirstPicture) 
   // 0.05 s = 3 frames per cell; the cell changes on the frame its time is reached.
   EXPECT_EQ(shownX, (std::vector<float>{0, 0, 75, 75, 75, 150, 150, 150, 225, 225, 225, 0}));
   EXPECT_FLOAT_EQ(s->ContentSize().width, 10);  // back to the first picture at the end
-  EXPECT_EQ(testing::TextureName(s->Texture().get()), "idle.png");
+  EXPECT_EQ(testing::TextureName(s->GetTexture().get()), "idle.png");
 }
 
 TEST(ActionEffect, RepeatedAnimationCyclesWithoutDrift) {

@@ -24,7 +24,9 @@ class CountingLayer : public Layer {
 struct FadeFixture : ::testing::Test {
   void SetUp() override {
     auto first = Scene::Create("Old");
-    oldLayer = first->AddChild(std::make_shared<CountingLayer>());
+    // Held here too, so its count can be read after its scene is gone.
+    oldLayerHeld = std::make_shared<CountingLayer>();
+    oldLayer = first->AddChild(oldLayerHeld);
     first->AddChild(Sprite::Create("old.png"));
     watchOld = first;
     h.director.RunWithScene(first);
@@ -43,6 +45,7 @@ struct FadeFixture : ::testing::Test {
   }
 
   EngineHarness h;
+  std::shared_ptr<CountingLayer> oldLayerHeld;
   CountingLayer* oldLayer = nullptr;
   CountingLayer* newLayer = nullptr;
   Sprite* mover = nullptr;

@@ -26,7 +26,8 @@ class Sprite : public Node {
   static std::shared_ptr<Sprite> CreateWithTexture(TexturePtr texture, Rect rect);
   static std::shared_ptr<Sprite> CreateWithFrame(const SpriteFrame& frame);
 
-  const TexturePtr& Texture() const { return texture_; }
+  // Not named Texture(): that would hide the type in classes derived from Sprite.
+  const TexturePtr& GetTexture() const { return texture_; }
   // Keeps the texture rectangle (a picture swapped for another of the same layout).
   void SetTexture(TexturePtr texture) { texture_ = std::move(texture); }
   Rect TextureRect() const { return rect_; }
