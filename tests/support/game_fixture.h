@@ -1,0 +1,89 @@
+#pragma once
+
+// A whole game on the headless director for flow tests: fake pictures, a real settings store in
+// a fresh temporary folder, recorded audio and host calls, a scripted or real generator, and a
+// fresh g_Info. Everything is put back when the fixture goes.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/call_log.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/store/settings_store.h"
+#include "state/info.h"
+#include "support/engine_fixture.h"
+
+namespace dd::testing {
+
+class GameHarness {
+ public:
+  GameHarness() : saved_(Platform()), savedInfo_(g_Info) {
+    char pattern[] = "/tmp/dice-delve-test-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    OpenStore();
+    g_Info = Info();
+    Platform().audio = &audio;
+    Platform().host = &host;
+    Platform().clock = &clock;
+    Platform().rng = &rng;
+  }
+  ~GameHarness() {
+    engine.reset();
+    Platform() = saved_;
+    g_Info = savedInfo_;
+    store.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // Closes and opens the store again, as a second launch does.
+  void ReopenStore() {
+    store.reset();
+    OpenStore();
+  }
+  std::string StorePath() const { return folder_ + "/settings.db"; }
+
+  // Runs the scene as the first one and lets one frame pass.
+  Scene* Run(std::shared_ptr<Scene> scene) {
+    engine->director.RunWithScene(std::move(scene));
+    engine->Frames(1);
+    return engine->director.RunningScene();
+  }
+  std::string SceneName() const {
+    Scene* scene = engine->director.RunningScene();
+    return scene ? scene->ClassName() : "";
+  }
+
+  std::unique_ptr<EngineHarness> engine = std::make_unique<EngineHarness>();
+  std::unique_ptr<SettingsStore> store;
+  CallLog calls;
+  RecordingAudio audio{calls};
+  RecordingHost host{calls};
+  VirtualClock clock{1000000};
+  LibcRng rng;
+
+ private:
+  void OpenStore() {
+    std::string error;
+    store = SettingsStore::Open(StorePath(), &error);
+    if (!store) std::abort();
+    Platform().store = store.get();
+  }
+
+  Services saved_;
+  Info savedInfo_;
+  std::string folder_;
+};
+
+}  // namespace dd::testing
