@@ -22,7 +22,8 @@ class Layer : public Node {
   virtual bool TouchBegan(Vec2 point);
   virtual void TouchMoved(Vec2 point);
   virtual void TouchEnded(Vec2 point);
-  // The touch was taken away (a scene change); by default the same as an end.
+  // The system took the touch away; by default nothing happens, as for a release that never
+  // came.
   virtual void TouchCancelled(Vec2 point);
 
  private:

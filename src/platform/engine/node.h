@@ -34,6 +34,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 Position() const { return position_; }
   void SetPosition(Vec2 p) { position_ = p; }
   void SetPosition(float x, float y) { position_ = {x, y}; }
+  void SetPositionX(float x) { position_.x = x; }
+  void SetPositionY(float y) { position_.y = y; }
   Vec2 AnchorPoint() const { return anchor_; }
   void SetAnchorPoint(Vec2 a) { anchor_ = a; }
   Size ContentSize() const { return contentSize_; }
