@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <climits>
 
 #include "store/store_fixture.h"
@@ -115,11 +117,13 @@ TEST_F(StoreTest, AfterFlushTheDatabaseFileAloneHoldsTheValues) {
 }
 
 TEST_F(StoreTest, LocationsThatCannotBeWrittenGiveAnError) {
+  // Tests may run as root, so the unwritable places are ones no permission opens: a file in the
+  // way of a folder, a folder in the place of the file, and a folder that takes no files.
   WriteFile(dir_ + "/plain-file", "not a folder");
   std::filesystem::create_directory(dir_ + "/folder.db");
   for (const std::string& path :
        {dir_ + "/plain-file/settings.db", dir_ + "/plain-file/deeper/settings.db",
-        dir_ + "/folder.db", std::string()}) {
+        dir_ + "/folder.db", std::string("/proc/settings.db"), std::string()}) {
     std::string error;
     EXPECT_EQ(SettingsStore::Open(path, &error), nullptr) << path;
     EXPECT_FALSE(error.empty()) << path;
@@ -134,6 +138,23 @@ TEST_F(StoreTest, LocationsThatCannotBeWrittenGiveAnError) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
                           std::filesystem::directory_iterator()),
             2);
+}
+
+TEST_F(StoreTest, AReadOnlySaveGivesAnErrorAndIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  {
+    auto store = OpenStore(path_);
+    ASSERT_TRUE(store);
+    store->SetInt("data_Money", 9);
+  }
+  const std::string before = ReadFile(path_);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+  std::string error;
+  EXPECT_EQ(SettingsStore::Open(path_, &error), nullptr);
+  EXPECT_THAT(error, HasSubstr("can only be read"));
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadFile(path_), before);
+  EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(StoreTest, DefaultPathFollowsTheDataHome) {

@@ -114,9 +114,6 @@ Failure Prepare(sqlite3* db, bool needsTable) {
                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
                   "NULL) WITHOUT ROWID");
   }
-  if (failure.code == SQLITE_OK && sqlite3_db_readonly(db, "main") != 0) {
-    failure = {SQLITE_READONLY, "it can only be read"};
-  }
   return failure;
 }
 
@@ -139,6 +136,12 @@ CheckedConnection OpenCheckedConnection(const std::string& path) {
     return result;
   }
   sqlite3_extended_result_codes(db, 1);
+  // SQLite quietly falls back to reading a file it may not write; the game needs to write.
+  if (sqlite3_db_readonly(db, "main") != 0) {
+    result.reason = "it can only be read";
+    sqlite3_close_v2(db);
+    return result;
+  }
   // Set before the file is first read: the lock is then taken by the first transaction and held
   // until close, and the WAL index lives in this process's memory instead of a -shm file.
   Failure failure = Run(db, "PRAGMA main.locking_mode=EXCLUSIVE");
