@@ -7,10 +7,13 @@ work=$2
 rm -rf "$work" && mkdir -p "$work"
 
 coproc GAME { "$binary" --headless --store "$work/settings.db" --epoch 1700000000 --script - 2>"$work/stderr"; }
+# Bash forgets a coprocess's pid and pipes once it ends; keep our own.
+pid=$GAME_PID
+exec {to_game}>&"${GAME[1]}" {from_game}<&"${GAME[0]}"
 fail() { echo "pipe_conversation: $*" >&2; cat "$work/stderr" >&2; exit 1; }
 ask() {
-  echo "$1" >&"${GAME[1]}"
-  IFS= read -r -t 20 reply <&"${GAME[0]}" || fail "no answer to '$1'"
+  echo "$1" >&"$to_game"
+  IFS= read -r -t 20 reply <&"$from_game" || fail "no answer to '$1'"
 }
 
 ask state
@@ -20,12 +23,12 @@ ask "frames 90"$'\n'"state"
 [[ $reply == '{"time":1700000001,"frame":90,"scene":'* ]] || fail "second state: $reply"
 ask events
 [[ $reply == '{"calls":['*']}' ]] || fail "events: $reply"
-echo quit >&"${GAME[1]}"
+echo quit >&"$to_game"
 # Nothing but JSON lines on stdout, up to the end.
-while IFS= read -r -t 20 reply <&"${GAME[0]}"; do
+while IFS= read -r -t 20 reply <&"$from_game"; do
   [[ $reply == '{'*'}' ]] || fail "not a JSON line: $reply"
 done
 status=0
-wait "$GAME_PID" || status=$?
+wait "$pid" || status=$?
 [[ $status == 0 ]] || fail "exit status $status"
 echo "pipe_conversation: ok"
