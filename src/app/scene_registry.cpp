@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/loading_layer.h"
+#include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
@@ -22,7 +23,7 @@ const SceneEntry kScenes[] = {
     {"LoadingLayer", &LoadingLayer::scene},
     {"OpeningScene", nullptr},
     {"RankScene", nullptr},
-    {"MapLayer", nullptr},
+    {"MapLayer", &MapLayer::scene},
     {"SceneInven", nullptr},
     {"Shop", nullptr},
     {"CollectingRoomScene", nullptr},

@@ -46,10 +46,6 @@ struct Director::Impl {
 
   void ApplyPending() {
     if (!pending) return;
-    if (pending == running) {
-      pending.reset();
-      return;
-    }
     // A second change before the first finished fading: the first one is over at once.
     if (outgoing) FinishFade();
     touches.Drop();
@@ -64,7 +60,7 @@ struct Director::Impl {
     } else {
       Retire(std::move(old));
     }
-    if (!running->IsRunning()) running->OnEnter();
+    running->OnEnter();
   }
 };
 

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "dungeon/landing.h"
+#include "dungeon/map_events.h"
+#include "dungeon/run_state.h"
+#include "dungeon/run_state_json.h"
+#include "platform/engine/engine.h"
+
+namespace dd {
+
+class PlayerState;
+
+// One trip into the dungeon: the walk, its events and, in the same layer, the battles, the chest,
+// the pub and the result screen. The class is split by topic over several files; each section
+// below names its file. The battle, chest, pub, bag and result halves plug in through the
+// methods of the sections marked "plug-in".
+class MapLayer : public Layer {
+ public:
+  MapLayer();
+  ~MapLayer() override;
+
+  // ---- set-up (map_layer_setup.cpp)
+  // A scene of class "MapLayer" holding a new run; a run whose set-up failed leaves it empty.
+  static std::shared_ptr<Scene> scene();
+  // Null when the set-up fails.
+  static std::shared_ptr<MapLayer> create();
+  bool Init();
+  void InitData();
+  void InitImages();
+  void InitMapChip();
+  void InitPlayer();
+  void InitEffect();
+
+  // ---- run state
+  RunState run;
+  PlayerState* hero = nullptr;
+
+  // ---- screen (map_layer_screen.cpp); plain pointers into the scene graph
+  Sprite* stage = nullptr;
+  Sprite* board = nullptr;
+  Sprite* hud = nullptr;
+  Sprite* bottomPanel = nullptr;
+  Sprite* actionButton = nullptr;
+  Sprite* battleView = nullptr;
+  Sprite* pubPicture = nullptr;
+  Sprite* heroFrame = nullptr;
+  Sprite* hpBar = nullptr;
+  Sprite* mpBar = nullptr;
+  Sprite* bagButton = nullptr;
+  Sprite* progressGroup = nullptr;
+  Sprite* progressBar = nullptr;
+  Sprite* progressMarker = nullptr;
+  Sprite* bag = nullptr;
+  AtlasLabel* hpPotionLabel = nullptr;
+  AtlasLabel* mpPotionLabel = nullptr;
+  AtlasLabel* bombLabel = nullptr;
+  AtlasLabel* scoreLabel = nullptr;
+  AtlasLabel* goldLabel = nullptr;
+  void BuildScreen();
+  void BuildTopPanel();
+  void BuildBag();
+  void BuildProgressBar();
+  // The stage's front map copy, which zooms at every step.
+  Sprite* FrontMap() const;
+
+  // ---- touches (map_layer_touch.cpp)
+  bool TouchBegan(Vec2 point) override;
+  void TouchMoved(Vec2 point) override;
+  void TouchEnded(Vec2 point) override;
+
+  // ---- dice and movement (map_layer_dice.cpp)
+  void ThrowDice();
+  void StopDice();
+  void EndDice(Node* sender, int face);
+  void MovePlayer(int face);
+  void MoveDungeon();
+  // The landing draw and its dispatch.
+  void LandOnSquare();
+  // A landing that raises nothing: the die may be thrown again.
+  void LandNothing();
+  void ShowDoubleMoveNotice();
+
+  // ---- map events (map_layer_events.cpp)
+  void ShowInstanceEvent(MapEvent event);
+  void Event_Trap();
+  void Event_ATK_BUFF();
+  void Event_DEF_BUFF();
+  void Event_HEAL();
+  void Event_MP();
+  void Event_POISON_GAS();
+  void Event_GOBLIN_SHIELD();
+  void ShowHunchback();
+  // A touch on the hunchback: gold for the run. True when the point lies on it.
+  bool TouchHunchback(Vec2 point);
+  void SecretPubCancel(Node* sender);
+  void SoundWheek();
+  void ShowEventNotice(const std::vector<NoticeLine>& lines);
+  void FlashStage(EventFlash flash);
+  // Shared by the walk and the battle: the node shakes sideways and comes back to (0, 0).
+  void ShakeBackGround(Node* node);
+
+  // ---- per frame and timers (map_layer_update.cpp)
+  void Update(float dt) override;
+  void UpdateBars();
+  void UpdateProgress();
+  void UpdateLabels();
+  void MoneyDrop();
+  void MoneyRemove(Node* coin);
+  void SchedulerDroppingWater();
+
+  // ---- headless automation (map_layer_state.cpp)
+  nlohmann::json RunStateJson() const;
+
+  // ---- plug-in: battle (src/battle; stubs in map_layer_battle_stubs.cpp)
+  void MapEventBattle();
+  void InitPlayerBattle();
+  void InitBattleEffects();
+  void UpdateMonsterHpBar();
+  void UpdateBattleButtonLook();
+  // The touch began on the battle result notice: close it and end the battle.
+  void CloseBattleResult();
+  // The touch began on the hero in battle, with the reels and the hero at rest.
+  void HeroTouched();
+  void BattleCardOpen();
+  void BuyChance();
+  // Where the coin shower starts: the monster on screen (0 × 0 outside battle).
+  Size MonsterSize() const;
+  MonsterSnapshot MonsterFields() const;
+
+  // ---- plug-in: chest (stubs in map_layer_chest_stubs.cpp)
+  void MapEventChest();
+  void ChestOpen();
+
+  // ---- plug-in: pub (stubs in map_layer_pub_stubs.cpp)
+  // The landing found the pub (pubFound is already set).
+  void MapEventPub();
+  // The action rectangle was touched inside the pub: spin or stop.
+  void PubActionTouched();
+  void PubExitTouched();
+  void PubSpinReleased();
+  void PubExitReleased();
+
+  // ---- plug-in: bag items (stubs in map_layer_bag_stubs.cpp)
+  void ItemUse(Node* sender);
+
+  // ---- plug-in: result screen (stubs in map_layer_result_stubs.cpp)
+  void TotScoreSum();
+  void GameOver();
+  // A touch began while the result screen is up.
+  void ResultTouchBegan(Vec2 point);
+  void ResultShopReleased();
+  void ResultBackReleased();
+
+ private:
+  void ScaleButton(Node* node, float scale);
+  ActionPtr dieRolling_;
+  bool heroFrameBuilt_ = false;
+};
+
+}  // namespace dd
