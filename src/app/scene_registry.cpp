@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/loading_layer.h"
-#include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
@@ -23,7 +22,7 @@ const SceneEntry kScenes[] = {
     {"LoadingLayer", &LoadingLayer::scene},
     {"OpeningScene", nullptr},
     {"RankScene", nullptr},
-    {"MapLayer", &MapLayer::scene},
+    {"MapLayer", nullptr},
     {"SceneInven", nullptr},
     {"Shop", nullptr},
     {"CollectingRoomScene", nullptr},

@@ -1,9 +1,11 @@
 #include "platform/engine/action_compose.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/frame_clock.h"
 #include "platform/engine/node.h"
+#include "platform/log.h"
 
 namespace dd {
 namespace {
@@ -25,6 +27,15 @@ std::vector<ActionPtr> WithoutNulls(std::vector<ActionPtr> actions) {
   return actions;
 }
 
+// An endless action has no end for the parts after it to wait for; it runs only on its own.
+void WarnIfEndless(const std::vector<ActionPtr>& actions, const char* holder) {
+  for (const auto& a : actions) {
+    if (dynamic_cast<const RepeatForever*>(a.get())) {
+      LogWarning(std::string("RepeatForever inside ") + holder + " does nothing; run it by itself");
+    }
+  }
+}
+
 std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
   std::vector<ActionPtr> out;
   out.reserve(actions.size());
@@ -36,6 +47,7 @@ std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
     : Action(TotalDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {
+  WarnIfEndless(actions_, "Sequence");
   double at = 0.0;
   for (const auto& a : actions_) {
     starts_.push_back(at);
@@ -91,7 +103,9 @@ void Sequence::Update(float t) {
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
-    : Action(LongestDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {}
+    : Action(LongestDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {
+  WarnIfEndless(actions_, "Spawn");
+}
 
 std::shared_ptr<Spawn> Spawn::Create(std::initializer_list<ActionPtr> actions) {
   return Create(std::vector<ActionPtr>(actions));
@@ -137,7 +151,9 @@ void Spawn::Update(float t) {
 Repeat::Repeat(ActionPtr inner, int times)
     : Action(inner ? inner->Duration() * static_cast<float>(std::max(times, 0)) : 0.0f),
       inner_(std::move(inner)),
-      times_(std::max(times, 0)) {}
+      times_(std::max(times, 0)) {
+  if (inner_) WarnIfEndless({inner_}, "Repeat");
+}
 
 std::shared_ptr<Repeat> Repeat::Create(ActionPtr inner, int times) {
   return std::make_shared<Repeat>(std::move(inner), times);

@@ -46,6 +46,10 @@ struct Director::Impl {
 
   void ApplyPending() {
     if (!pending) return;
+    if (pending == running) {
+      pending.reset();
+      return;
+    }
     // A second change before the first finished fading: the first one is over at once.
     if (outgoing) FinishFade();
     touches.Drop();
@@ -60,7 +64,7 @@ struct Director::Impl {
     } else {
       Retire(std::move(old));
     }
-    running->OnEnter();
+    if (!running->IsRunning()) running->OnEnter();
   }
 };
 

@@ -56,6 +56,7 @@ void Node::SetZOrder(int z) {
   auto& siblings = parent->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [&](const NodePtr& c) { return c.get() == this; });
+  if (it == siblings.end()) return;
   NodePtr self = *it;
   siblings.erase(it);
   zOrder_ = z;

@@ -1,0 +1,44 @@
+#include "app/ending_scene.h"
+
+#include "app/ending_scene_timeline.h"
+#include "app/opening_scene.h"
+#include "hub/rank_scene.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "state/data_keys.h"
+#include "state/game_sound.h"
+
+namespace dd {
+
+std::shared_ptr<Scene> EndingScene::scene() {
+  auto scene = Scene::Create("EndingScene");
+  if (auto layer = create()) scene->AddChild(layer);
+  return scene;
+}
+
+std::shared_ptr<EndingScene> EndingScene::create() {
+  auto layer = std::make_shared<EndingScene>();
+  return layer->Init() ? layer : nullptr;
+}
+
+bool EndingScene::Init() {
+  PlayMusic("bg_ending.mp3");
+  auto board = MakeStoryBoard();
+  auto picture = Sprite::Create("img_game_ending.png");
+  picture->SetPosition(480 * 0.5f, 550);
+  board->AddChild(std::move(picture));
+  AddStoryLines(board.get(), kEndingLines, kEndingLineCount);
+  AddChild(std::move(board));
+  SetTouchEnabled(true);
+
+  RunAction(Sequence::Create({DelayTime::Create(StoryLength(kEndingLines, kEndingLineCount)),
+                              CallFunc::Create([this] { EndThisScene(); })}));
+  return true;
+}
+
+void EndingScene::EndThisScene() {
+  Platform().director->ReplaceScene(RankScene::scene(), kEndingFadeToHub);
+  if (KeyValueStore* store = Platform().store) store->SetBool(keys::GameClearOk(), true);
+}
+
+}  // namespace dd

@@ -1,0 +1,75 @@
+#include "app/run_headless.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "app/start_up.h"
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/offscreen_canvas.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/headless/script_runner.h"
+#include "platform/random.h"
+#include "platform/sdl/design_mapping.h"
+#include "platform/sdl/sdl_graphics_source.h"
+
+namespace dd {
+
+int RunHeadless(const CommandLine& options, GameHooks& game) {
+  std::ifstream file;
+  if (options.script != "-") {
+    file.open(options.script);
+    if (!file) {
+      std::cerr << "dice-delve: cannot read the script '" << options.script
+                << "': " << std::strerror(errno) << std::endl;
+      return 2;
+    }
+  }
+  std::istream& script = options.script == "-" ? std::cin : file;
+
+  std::unique_ptr<KeyValueStore> store = OpenStoreOrSayWhy(options);
+  if (!store) return 1;
+
+  VirtualClock clock(options.epoch ? *options.epoch
+                                   : static_cast<std::int64_t>(std::time(nullptr)));
+  CallLog calls;
+  RecordingAudio audio(calls);
+  RecordingHost host(calls);
+  LibcRng rng;
+  AssetLocator assets(AssetFolders(options.assetDir));
+  SdlGraphicsSource graphics(assets);
+  graphics.SetPixelScale(PixelsPerPoint(options.windowWidth, options.windowHeight));
+  Director director;
+  director.SetGraphicsSource(&graphics);
+  ServicesScope services({&director, &audio, &host, store.get(), &clock, &rng});
+
+  std::string error;
+  if (!LaunchFirstScene(options, game, director, &error)) {
+    std::cerr << "dice-delve: " << error << std::endl;
+    return 1;
+  }
+
+  std::unique_ptr<OffscreenCanvas> canvas;
+  ScriptHooks hooks;
+  hooks.runState = [&]() -> std::optional<nlohmann::json> {
+    Scene* scene = director.RunningScene();
+    return scene ? game.RunState(*scene) : std::nullopt;
+  };
+  hooks.background = [&] { game.DidEnterBackground(director); };
+  hooks.foreground = [&] { game.WillEnterForeground(director); };
+  hooks.shot = [&](const std::string& file, std::string* why) {
+    if (!canvas)
+      canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight);
+    if (!canvas->Ready(why)) return false;
+    canvas->Draw(director);
+    return canvas->SavePng(file, why);
+  };
+  ScriptRunner runner(director, clock, calls, std::cout, std::move(hooks));
+  return runner.Run(script, std::cerr);
+}
+
+}  // namespace dd

@@ -1,0 +1,46 @@
+#include "app/run_window.h"
+
+#include <cstdio>
+
+#include "app/start_up.h"
+#include "platform/clock.h"
+#include "platform/engine/director.h"
+#include "platform/random.h"
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_graphics_source.h"
+#include "platform/sdl/window_loop.h"
+
+namespace dd {
+
+int RunInWindow(const CommandLine& options, GameHooks& game) {
+  std::unique_ptr<KeyValueStore> store = OpenStoreOrSayWhy(options);
+  if (!store) return 1;
+
+  AssetLocator assets(AssetFolders(options.assetDir));
+  SdlAudio audio(assets);
+  DesktopHost host;
+  SystemClock clock;
+  LibcRng rng;
+  SdlGraphicsSource graphics(assets);
+  Director director;
+  director.SetGraphicsSource(&graphics);
+  ServicesScope services({&director, &audio, &host, store.get(), &clock, &rng});
+
+  WindowOptions window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
+  window.fullscreen = options.fullscreen;
+  WindowCallbacks callbacks;
+  callbacks.launch = [&] {
+    std::string error;
+    if (LaunchFirstScene(options, game, director, &error)) return true;
+    std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
+    return false;
+  };
+  callbacks.background = [&] { game.DidEnterBackground(director); };
+  callbacks.foreground = [&] { game.WillEnterForeground(director); };
+  return RunWindow(window, director, graphics, callbacks);
+}
+
+}  // namespace dd

@@ -1,0 +1,56 @@
+#include "app/start_up.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/store/settings_store.h"
+#include "state/info.h"
+
+namespace dd {
+
+std::vector<std::string> AssetFolders(const std::string& commandLineFolder) {
+  std::vector<std::string> folders;
+  if (!commandLineFolder.empty()) folders.push_back(commandLineFolder);
+  folders.push_back(DD_ASSET_DIR);
+  if (char* base = SDL_GetBasePath()) {
+    folders.push_back(std::string(base) + "../share/dice-delve/assets");
+    SDL_free(base);
+  }
+  return folders;
+}
+
+std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {
+  const std::string path =
+      options.storePath.empty() ? SettingsStore::DefaultPath() : options.storePath;
+  std::string error;
+  std::unique_ptr<KeyValueStore> store = SettingsStore::Open(path, &error);
+  if (!store) std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
+  return store;
+}
+
+bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& director,
+                      std::string* error) {
+  std::shared_ptr<Scene> scene;
+  if (options.startScene.empty()) {
+    scene = game.FirstScene();
+  } else {
+    game.LoadSavedGame();
+    if (options.dungeonLevel > 0) {
+      g_Info.Set_DungeonLv(options.dungeonLevel);
+      g_Info.Set_DungeonArea(options.dungeonArea);
+    }
+    scene = game.BuildScene(options.startScene);
+  }
+  if (!scene) {
+    *error = "cannot build the scene " +
+             (options.startScene.empty() ? std::string("of the title") : options.startScene);
+    return false;
+  }
+  director.RunWithScene(std::move(scene));
+  return true;
+}
+
+}  // namespace dd

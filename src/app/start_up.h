@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_hooks.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+
+namespace dd {
+
+class Director;
+
+// Where pictures, sounds and fonts are looked for: --assets, the build's asset folder, then the
+// installation's (share/dice-delve/assets beside the bin folder of the executable).
+std::vector<std::string> AssetFolders(const std::string& commandLineFolder);
+
+// Opens the settings store of --store, or the default one. On a fatal problem (another copy of
+// the game holds it, or it cannot be written) says why on stderr and returns null.
+std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options);
+
+// Puts the session's services in Platform() and restores the earlier ones when it ends.
+class ServicesScope {
+ public:
+  explicit ServicesScope(const Services& services) : saved_(Platform()) { Platform() = services; }
+  ~ServicesScope() { Platform() = saved_; }
+  ServicesScope(const ServicesScope&) = delete;
+  ServicesScope& operator=(const ServicesScope&) = delete;
+
+ private:
+  Services saved_;
+};
+
+// Runs the first scene: the title, or with --start the hub's loader and then that scene (with
+// --dungeon setting the run's level and area first). False with the reason when the scene
+// cannot be built.
+bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& director,
+                      std::string* error);
+
+}  // namespace dd

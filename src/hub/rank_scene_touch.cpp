@@ -1,0 +1,111 @@
+#include "app/opening_scene.h"
+#include "hub/placeholder_screen.h"
+#include "hub/rank_scene.h"
+#include "inventory/scene_inven.h"
+#include "platform/services.h"
+#include "shop/shop.h"
+#include "state/game_sound.h"
+#include "state/info.h"
+#include "treasure_room/collecting_room_scene.h"
+
+namespace dd {
+
+namespace {
+
+constexpr float kPress = 0.1f;
+constexpr float kLeave = 0.1f;
+
+void Replace(std::shared_ptr<Scene> scene) {
+  Platform().director->ReplaceScene(std::move(scene), kLeave);
+}
+
+}  // namespace
+
+bool RankScene::TouchBegan(Vec2 point) {
+  for (HubButton button : touches_.Began(point.x, point.y)) {
+    const HubButtonSpec& spec = HubButtonFor(button);
+    if (spec.clickSound) PlayEffect("se_push_btn.wav");
+    if (Node* node = board_->GetChildByTag(spec.tag))
+      node->RunAction(ScaleTo::Create(kPress, 0.9f));
+    // A shop reached from here goes back to the hub, not to the treasure room.
+    if (button == HubButton::kShop) g_Info.returnToTreasureRoom = false;
+  }
+  return true;
+}
+
+void RankScene::TouchMoved(Vec2 point) {
+  if (touches_.Moved(point.y)) PlaceList();
+}
+
+void RankScene::TouchEnded(Vec2) {
+  for (HubButton arrow : {HubButton::kUpArrow, HubButton::kDownArrow}) {
+    if (Node* node = board_->GetChildByTag(HubButtonFor(arrow).tag)) {
+      node->StopAllActions();
+      node->SetScale(1);
+    }
+  }
+  for (HubButton button : touches_.Ended()) Act(button);
+  for (HubButton button : {HubButton::kPrologue, HubButton::kOptions}) {
+    if (Node* node = board_->GetChildByTag(HubButtonFor(button).tag)) {
+      node->RunAction(ScaleTo::Create(kPress, 1));
+    }
+  }
+}
+
+void RankScene::Act(HubButton button) {
+  Node* node = board_->GetChildByTag(HubButtonFor(button).tag);
+  std::function<void()> then;
+  switch (button) {
+    case HubButton::kBig:
+      then = [] { Replace(CollectingRoomScene::scene()); };
+      break;
+    case HubButton::kBag:
+      then = [this] { enterInven(); };
+      break;
+    case HubButton::kShop:
+      then = [this] { enterShop(); };
+      break;
+    case HubButton::kPrologue:
+      then = [] {
+        PlayMusic("bg_title_opening.mp3");
+        Replace(OpeningScene::scene());
+      };
+      break;
+    case HubButton::kCredits:
+    case HubButton::kOptions:
+      // The option and credits pages come with their own screens.
+      break;
+    case HubButton::kUpArrow:
+    case HubButton::kDownArrow:
+      return;
+  }
+  if (!node) {
+    if (then) then();
+    return;
+  }
+  if (then) {
+    node->RunAction(Sequence::Create({ScaleTo::Create(kPress, 1), CallFunc::Create(then)}));
+  } else {
+    node->RunAction(ScaleTo::Create(kPress, 1));
+  }
+}
+
+void RankScene::Update(float) {
+  touches_.Frame();
+  PlaceList();
+  CullStartButtons();
+}
+
+void RankScene::enterDungeon() {
+  Replace(PlaceholderScene("MapLayer"));
+}
+
+void RankScene::enterShop() {
+  Replace(Shop::scene());
+}
+
+void RankScene::enterInven() {
+  Replace(SceneInven::scene());
+}
+
+}  // namespace dd

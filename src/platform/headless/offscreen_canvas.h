@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace dd {
+
+class Director;
+
+// A window-sized picture drawn by the same renderer as the window, on a software renderer over
+// a surface: no window and no video driver needed.
+class OffscreenCanvas {
+ public:
+  OffscreenCanvas(int width, int height);
+  ~OffscreenCanvas();
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+  // False (with the reason) when SDL could not make the surface or the renderer.
+  bool Ready(std::string* error) const;
+  // Draws the director's current frame into the surface.
+  void Draw(const Director& director);
+  // Writes the surface as a PNG.
+  bool SavePng(const std::string& file, std::string* error) const;
+  SDL_Surface* Surface() const { return surface_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::string problem_;
+};
+
+}  // namespace dd

@@ -1,0 +1,138 @@
+#include "platform/sdl/window_loop.h"
+
+#include <SDL.h>
+
+#include "platform/engine/director.h"
+#include "platform/log.h"
+#include "platform/sdl/design_mapping.h"
+#include "platform/sdl/sdl_graphics_source.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/touch_input.h"
+
+namespace dd {
+namespace {
+
+double Seconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+  LogInfo(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+class WindowSession {
+ public:
+  WindowSession(Director& director, SdlGraphicsSource& graphics, const WindowCallbacks& callbacks,
+                SDL_Window* window, SDL_Renderer* sdl)
+      : director_(director),
+        graphics_(graphics),
+        callbacks_(callbacks),
+        window_(window),
+        sdl_(sdl),
+        renderer_(sdl, true) {}
+
+  void UpdatePixelScale() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    graphics_.SetPixelScale(PixelsPerPoint(w, h));
+  }
+
+  // Returns false when the window is closed.
+  bool HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        UpdatePixelScale();
+      }
+      if (std::optional<Lifecycle> change = lifecycle_.Translate(event)) {
+        if (*change == Lifecycle::kBackground) {
+          if (std::optional<TouchEvent> cancel = touches_.Cancel()) {
+            director_.Touch(cancel->phase, cancel->point);
+          }
+          if (callbacks_.background) callbacks_.background();
+        } else {
+          if (callbacks_.foreground) callbacks_.foreground();
+          // The time spent away is not a frame step.
+          lastFrame_ = SDL_GetPerformanceCounter();
+        }
+      }
+      int w = 0;
+      int h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      if (std::optional<TouchEvent> touch = touches_.Translate(event, w, h)) {
+        director_.Touch(touch->phase, touch->point);
+      }
+    }
+    return true;
+  }
+
+  int Run() {
+    UpdatePixelScale();
+    if (callbacks_.launch && !callbacks_.launch()) return 1;
+    lastFrame_ = SDL_GetPerformanceCounter();
+    while (HandleEvents()) {
+      if (lifecycle_.InBackground()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        continue;
+      }
+      const Uint64 start = SDL_GetPerformanceCounter();
+      director_.Step(FrameStep(Seconds(start - lastFrame_)));
+      lastFrame_ = start;
+      director_.Draw(renderer_);
+      const double spent = Seconds(SDL_GetPerformanceCounter() - start);
+      if (spent < kFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+      }
+    }
+    return 0;
+  }
+
+ private:
+  Director& director_;
+  SdlGraphicsSource& graphics_;
+  const WindowCallbacks& callbacks_;
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  SdlRenderer renderer_;
+  TouchInput touches_;
+  LifecycleInput lifecycle_;
+  Uint64 lastFrame_ = 0;
+};
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options, Director& director, SdlGraphicsSource& graphics,
+              const WindowCallbacks& callbacks) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    LogError(std::string("cannot start the video system: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, flags);
+  SDL_Renderer* sdl = window ? MakeRenderer(window) : nullptr;
+  if (!sdl) {
+    LogError(std::string("cannot open a window: ") + SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
+  int status = 0;
+  {
+    WindowSession session(director, graphics, callbacks, window, sdl);
+    status = session.Run();
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return status;
+}
+
+}  // namespace dd

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace dd {
+
+class Director;
+class SdlGraphicsSource;
+
+struct WindowOptions {
+  int width = 480;
+  int height = 720;
+  bool fullscreen = false;
+  std::string title = "Dice Delve";
+};
+
+struct WindowCallbacks {
+  // Runs once the window and its renderer exist: builds and runs the first scene.
+  std::function<bool()> launch;
+  std::function<void()> background;
+  std::function<void()> foreground;
+};
+
+// The longest step a frame may take: after a stall (a dragged window, a slow disk) the game
+// moves on by this much instead of jumping.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+inline float FrameStep(double measuredSeconds) {
+  if (!(measuredSeconds > 0.0)) return 0.0f;
+  return static_cast<float>(measuredSeconds < kMaxFrameSeconds ? measuredSeconds
+                                                               : kMaxFrameSeconds);
+}
+
+// Opens a resizable window and runs the director at 60 frames a second until the window is
+// closed. Returns the exit status: 0, or 1 when no window could be opened.
+int RunWindow(const WindowOptions& options, Director& director, SdlGraphicsSource& graphics,
+              const WindowCallbacks& callbacks);
+
+}  // namespace dd
