@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/loading_layer.h"
+#include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
@@ -19,14 +20,9 @@ struct SceneEntry {
 };
 
 const SceneEntry kScenes[] = {
-    {"LoadingLayer", &LoadingLayer::scene},
-    {"OpeningScene", nullptr},
-    {"RankScene", nullptr},
-    {"MapLayer", nullptr},
-    {"SceneInven", nullptr},
-    {"Shop", nullptr},
-    {"CollectingRoomScene", nullptr},
-    {"EndingScene", nullptr},
+    {"LoadingLayer", &LoadingLayer::scene}, {"OpeningScene", nullptr}, {"RankScene", nullptr},
+    {"MapLayer", &MapLayer::scene},         {"SceneInven", nullptr},   {"Shop", nullptr},
+    {"CollectingRoomScene", nullptr},       {"EndingScene", nullptr},
 };
 
 const SceneEntry* Find(const std::string& className) {

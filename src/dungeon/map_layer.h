@@ -30,6 +30,8 @@ class MapLayer : public Layer {
   static std::shared_ptr<Scene> scene();
   // Null when the set-up fails.
   static std::shared_ptr<MapLayer> create();
+  // The run layer of a scene built by scene(); null for any other scene.
+  static MapLayer* Of(Node& scene);
   bool Init();
   void InitData();
   void InitImages();

@@ -95,6 +95,13 @@ std::shared_ptr<MapLayer> MapLayer::create() {
   return layer;
 }
 
+MapLayer* MapLayer::Of(Node& scene) {
+  for (const NodePtr& child : scene.Children()) {
+    if (auto* layer = dynamic_cast<MapLayer*>(child.get())) return layer;
+  }
+  return nullptr;
+}
+
 bool MapLayer::Init() {
   InitData();
   InitImages();

@@ -64,7 +64,7 @@ class WalkTest : public ::testing::Test {
   void StartRun() {
     auto scene = MapLayer::scene();
     ASSERT_FALSE(scene->Children().empty());
-    layer = dynamic_cast<MapLayer*>(scene->Children().front().get());
+    layer = MapLayer::Of(*scene);
     ASSERT_NE(layer, nullptr);
     harness.director.RunWithScene(scene);
     harness.Frames(1);
