@@ -20,9 +20,14 @@ struct SceneEntry {
 };
 
 const SceneEntry kScenes[] = {
-    {"LoadingLayer", &LoadingLayer::scene}, {"OpeningScene", nullptr}, {"RankScene", nullptr},
-    {"MapLayer", &MapLayer::scene},         {"SceneInven", nullptr},   {"Shop", nullptr},
-    {"CollectingRoomScene", nullptr},       {"EndingScene", nullptr},
+    {"LoadingLayer", &LoadingLayer::scene},
+    {"OpeningScene", nullptr},
+    {"RankScene", nullptr},
+    {"MapLayer", &MapLayer::scene},
+    {"SceneInven", nullptr},
+    {"Shop", nullptr},
+    {"CollectingRoomScene", nullptr},
+    {"EndingScene", nullptr},
 };
 
 const SceneEntry* Find(const std::string& className) {
