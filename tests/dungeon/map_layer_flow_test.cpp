@@ -211,3 +211,27 @@ TEST_F(WalkTest, DripsEveryFiveSecondsOnAQuietWalk) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+TEST_F(WalkTest, TrapCutsHpAndTheBarFollows) {
+  g_Info.dungeonLv = 3;
+  rng.Push(0);
+  rng.Push(4500);
+  rng.Push(500);  // the trap
+  StartRun();
+  Tap(kAction);
+  harness.Wait(0.5 + 1.0 + 0.7 + 0.05);
+  EXPECT_EQ(log.Count("effect se_player_hit.wav"), 1);
+  harness.Wait(0.3);
+  EXPECT_EQ(layer->hero->hp, 225);
+  EXPECT_TRUE(layer->run.popupOpen);
+  harness.Wait(0.4);
+  EXPECT_NEAR(layer->hpBar->ScaleX(), 0.9f, 1e-3);
+  EXPECT_FLOAT_EQ(layer->hpBar->ScaleY(), 0.5f);
+  EXPECT_EQ(rng.Overruns(), 0u);
+}
+
+}  // namespace
+}  // namespace dd
