@@ -1,9 +1,37 @@
 #include "app/game_hooks.h"
 
-#include "app/demo_game.h"
+#include "app/scene_registry.h"
+#include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/services.h"
+#include "state/info.h"
+#include "state/record_loader.h"
 
 namespace dd {
+namespace {
+
+class GameScreens final : public GameHooks {
+ public:
+  std::shared_ptr<Scene> FirstScene() override { return dd::BuildScene("LoadingLayer"); }
+
+  std::shared_ptr<Scene> BuildScene(const std::string& className) override {
+    return dd::BuildScene(className);
+  }
+
+  void LoadSavedGame() override {
+    if (KeyValueStore* store = Platform().store) LoadOrInitialiseRecord(g_Info, *store);
+  }
+
+  std::optional<nlohmann::json> RunState(Scene& running) override {
+    for (const NodePtr& child : running.Children()) {
+      if (const auto* run = dynamic_cast<const MapLayer*>(child.get())) return run->RunStateJson();
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace
 
 void GameHooks::DidEnterBackground(Director& director) {
   director.Pause();
@@ -14,7 +42,7 @@ void GameHooks::WillEnterForeground(Director& director) {
 }
 
 std::unique_ptr<GameHooks> MakeGameHooks() {
-  return std::make_unique<DemoGameHooks>();
+  return std::make_unique<GameScreens>();
 }
 
 }  // namespace dd

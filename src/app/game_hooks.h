@@ -10,8 +10,7 @@ namespace dd {
 class Director;
 class Scene;
 
-// What start-up, the frame loops and the headless `state` line need from the game. The game's
-// own implementation replaces the built-in demo in MakeGameHooks().
+// What start-up, the frame loops and the headless `state` line need from the game.
 class GameHooks {
  public:
   virtual ~GameHooks() = default;
@@ -32,7 +31,8 @@ class GameHooks {
   virtual void WillEnterForeground(Director& director);
 };
 
-// The game's hooks; the demo scene until the game's screens are wired in.
+// The game's screens: the title first, the others by class name from the scene registry, the
+// run's fields from the run screen on the running scene.
 std::unique_ptr<GameHooks> MakeGameHooks();
 
 }  // namespace dd

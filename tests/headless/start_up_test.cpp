@@ -1,0 +1,77 @@
+#include "app/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "state/info.h"
+
+namespace dd {
+namespace {
+
+// Notes the order of the calls and the run's level and area as each scene is built.
+class FakeGame final : public GameHooks {
+ public:
+  std::shared_ptr<Scene> FirstScene() override {
+    steps.push_back("first");
+    return Scene::Create("LoadingLayer");
+  }
+  std::shared_ptr<Scene> BuildScene(const std::string& className) override {
+    steps.push_back("build " + className + " at " + std::to_string(g_Info.dungeonLv) + ":" +
+                    std::to_string(g_Info.dungeonArea));
+    return className == "Missing" ? nullptr : Scene::Create(className);
+  }
+  void LoadSavedGame() override {
+    steps.push_back("load");
+    // The loader leaves the run fields alone; --dungeon must still win over whatever is there.
+    g_Info.dungeonLv = 7;
+    g_Info.dungeonArea = 1;
+  }
+  std::optional<nlohmann::json> RunState(Scene&) override { return std::nullopt; }
+
+  std::vector<std::string> steps;
+};
+
+TEST(LaunchFirstScene, TheTitleNeedsNoLoader) {
+  FakeGame game;
+  Director director;
+  std::string error;
+  ASSERT_TRUE(LaunchFirstScene(CommandLine{}, game, director, &error)) << error;
+  EXPECT_EQ(game.steps, std::vector<std::string>{"first"});
+  EXPECT_EQ(director.RunningScene()->ClassName(), "LoadingLayer");
+}
+
+TEST(LaunchFirstScene, StartLoadsTheSaveThenSetsTheDungeonThenBuilds) {
+  FakeGame game;
+  Director director;
+  CommandLine options;
+  options.startScene = "MapLayer";
+  options.dungeonLevel = 3;
+  options.dungeonArea = 2;
+  std::string error;
+  ASSERT_TRUE(LaunchFirstScene(options, game, director, &error)) << error;
+  EXPECT_EQ(game.steps, (std::vector<std::string>{"load", "build MapLayer at 3:2"}));
+  EXPECT_EQ(director.RunningScene()->ClassName(), "MapLayer");
+
+  options.startScene = "Shop";
+  options.dungeonLevel = options.dungeonArea = 0;
+  game.steps.clear();
+  ASSERT_TRUE(LaunchFirstScene(options, game, director, &error)) << error;
+  EXPECT_EQ(game.steps, (std::vector<std::string>{"load", "build Shop at 7:1"}));
+}
+
+TEST(LaunchFirstScene, ASceneThatCannotBeBuiltIsAnError) {
+  FakeGame game;
+  Director director;
+  CommandLine options;
+  options.startScene = "Missing";
+  std::string error;
+  EXPECT_FALSE(LaunchFirstScene(options, game, director, &error));
+  EXPECT_EQ(error, "cannot build the scene Missing");
+  EXPECT_EQ(director.RunningScene(), nullptr);
+}
+
+}  // namespace
+}  // namespace dd
