@@ -24,9 +24,7 @@ class GameScreens final : public GameHooks {
   }
 
   std::optional<nlohmann::json> RunState(Scene& running) override {
-    for (const NodePtr& child : running.Children()) {
-      if (const auto* run = dynamic_cast<const MapLayer*>(child.get())) return run->RunStateJson();
-    }
+    if (const MapLayer* run = MapLayer::Of(running)) return run->RunStateJson();
     return std::nullopt;
   }
 };
