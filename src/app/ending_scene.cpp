@@ -2,7 +2,7 @@
 
 #include "app/ending_scene_timeline.h"
 #include "app/opening_scene.h"
-#include "hub/rank_scene.h"
+#include "app/scene_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
@@ -37,7 +37,7 @@ bool EndingScene::Init() {
 }
 
 void EndingScene::EndThisScene() {
-  Platform().director->ReplaceScene(RankScene::scene(), kEndingFadeToHub);
+  SwitchScene("RankScene", kEndingFadeToHub);
   if (KeyValueStore* store = Platform().store) store->SetBool(keys::GameClearOk(), true);
 }
 

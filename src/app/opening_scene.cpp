@@ -1,6 +1,7 @@
 #include "app/opening_scene.h"
 
-#include "hub/rank_scene.h"
+#include "app/scene_registry.h"
+#include "app/stage.h"
 #include "platform/services.h"
 
 namespace dd {
@@ -20,7 +21,8 @@ std::shared_ptr<Sprite> MakeStoryBoard() {
   board->SetAnchorPoint({0, 0});
   board->SetPosition(0, 0);
   const Size window = Platform().director->DesignSize();
-  board->SetScale(window.width * 100 / 480 / 100, window.height * 100 / 800 / 100);
+  const Vec2 scale = StageScale(window);
+  board->SetScale(scale.x, scale.y);
   return board;
 }
 
@@ -81,7 +83,7 @@ void OpeningScene::ChangePrologueImage2(Node* picture) {
 }
 
 void OpeningScene::ChangeScene() {
-  Platform().director->ReplaceScene(RankScene::scene(), kPrologueFadeToHub);
+  SwitchScene("RankScene", kPrologueFadeToHub);
 }
 
 }  // namespace dd

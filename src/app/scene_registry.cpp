@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "app/ending_scene.h"
 #include "app/loading_layer.h"
+#include "app/opening_scene.h"
 #include "dungeon/map_layer.h"
+#include "hub/rank_scene.h"
+#include "inventory/scene_inven.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "shop/shop.h"
+#include "treasure_room/collecting_room_scene.h"
 
 namespace dd {
 namespace {
@@ -21,13 +27,13 @@ struct SceneEntry {
 
 const SceneEntry kScenes[] = {
     {"LoadingLayer", &LoadingLayer::scene},
-    {"OpeningScene", nullptr},
-    {"RankScene", nullptr},
+    {"OpeningScene", &OpeningScene::scene},
+    {"RankScene", &RankScene::scene},
     {"MapLayer", &MapLayer::scene},
-    {"SceneInven", nullptr},
-    {"Shop", nullptr},
-    {"CollectingRoomScene", nullptr},
-    {"EndingScene", nullptr},
+    {"SceneInven", &SceneInven::scene},
+    {"Shop", &Shop::scene},
+    {"CollectingRoomScene", &CollectingRoomScene::scene},
+    {"EndingScene", &EndingScene::scene},
 };
 
 const SceneEntry* Find(const std::string& className) {

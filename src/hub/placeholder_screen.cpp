@@ -1,6 +1,6 @@
 #include "hub/placeholder_screen.h"
 
-#include "hub/rank_scene.h"
+#include "app/scene_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/services.h"
 
@@ -24,7 +24,7 @@ class PlaceholderLayer : public Layer {
   void TouchEnded(Vec2) override {
     if (left_) return;
     left_ = true;
-    Platform().director->ReplaceScene(RankScene::scene(), 0.1f);
+    SwitchScene("RankScene", 0.1f);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/stage.h"
 #include "platform/clock.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
@@ -96,7 +97,8 @@ void RankScene::BuildBoard() {
   board->SetAnchorPoint({0, 0});
   board->SetPosition(0, 0);
   const Size window = Platform().director->DesignSize();
-  board->SetScale(window.width / 480, window.height / 800);
+  const Vec2 scale = StageScale(window);
+  board->SetScale(scale.x, scale.y);
   board_ = AddChild(std::move(board));
 
   auto background = Sprite::Create("img_rank_bg.png", Rect{0, 0, 480, 800});

@@ -1,12 +1,7 @@
-#include "app/opening_scene.h"
-#include "hub/placeholder_screen.h"
+#include "app/scene_registry.h"
 #include "hub/rank_scene.h"
-#include "inventory/scene_inven.h"
-#include "platform/services.h"
-#include "shop/shop.h"
 #include "state/game_sound.h"
 #include "state/info.h"
-#include "treasure_room/collecting_room_scene.h"
 
 namespace dd {
 
@@ -15,8 +10,8 @@ namespace {
 constexpr float kPress = 0.1f;
 constexpr float kLeave = 0.1f;
 
-void Replace(std::shared_ptr<Scene> scene) {
-  Platform().director->ReplaceScene(std::move(scene), kLeave);
+void Leave(const char* screen) {
+  SwitchScene(screen, kLeave);
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ void RankScene::Act(HubButton button) {
   std::function<void()> then;
   switch (button) {
     case HubButton::kBig:
-      then = [] { Replace(CollectingRoomScene::scene()); };
+      then = [] { Leave("CollectingRoomScene"); };
       break;
     case HubButton::kBag:
       then = [this] { enterInven(); };
@@ -68,7 +63,7 @@ void RankScene::Act(HubButton button) {
     case HubButton::kPrologue:
       then = [] {
         PlayMusic("bg_title_opening.mp3");
-        Replace(OpeningScene::scene());
+        Leave("OpeningScene");
       };
       break;
     case HubButton::kCredits:
@@ -97,15 +92,15 @@ void RankScene::Update(float) {
 }
 
 void RankScene::enterDungeon() {
-  Replace(PlaceholderScene("MapLayer"));
+  Leave("MapLayer");
 }
 
 void RankScene::enterShop() {
-  Replace(Shop::scene());
+  Leave("Shop");
 }
 
 void RankScene::enterInven() {
-  Replace(SceneInven::scene());
+  Leave("SceneInven");
 }
 
 }  // namespace dd

@@ -85,7 +85,7 @@ TEST_F(StorySceneTest, EndingPlaysOnceThenMarksTheGameCleared) {
     engine.Wait(0.3);
     EXPECT_EQ(SceneName(), "RankScene");
     EXPECT_TRUE(store->GetBool(keys::GameClearOk()));
-    OpenStore();
+    game.ReopenStore();
     EXPECT_TRUE(store->GetBool(keys::GameClearOk())) << "kept without a flush";
   }
 }

@@ -47,7 +47,7 @@ TEST_F(RankSceneTest, FirstVisitSetsUpTheStoreAndOpensOnlyTheFirstLevel) {
   EXPECT_EQ(SceneName(), "RankScene");
   EXPECT_EQ(store->GetInt(keys::CharacterLv(0)), 1);
   EXPECT_FALSE(g_Info.noticeOpen);
-  EXPECT_EQ(rng.LastSeed(), kEpoch);
+  EXPECT_EQ(rng.LastSeed(), Now());
   EXPECT_EQ(hub->GoldLabel()->String(), "0");
 
   ASSERT_NE(hub->DungeonButton(0), nullptr);
