@@ -1,11 +1,16 @@
+// Buttons, words and small signs.
+
 #include <cmath>
 
 #include "canvas.h"
+#include "icons.h"
 #include "painters.h"
 
 namespace dd::forge {
 
 namespace {
+
+using namespace palette;
 
 // Plain white: the game cuts it to any size and tints it (boards, shades, flashes).
 void PaintBlank(cairo_t* cr, const Cell&) {
@@ -26,10 +31,382 @@ void PaintGlyph(cairo_t* cr, const Cell& cell) {
     t.fill = Hex(0xfaf3e6);
     t.outlineColor = Hex(0x2a1c12);
   } else {
-    t.fill = palette::kGold;
+    t.fill = kGold;
     t.outlineColor = Hex(0x2a1606);
   }
   FitText(cr, cell.Arg(1), 0, 0, cell.width, cell.height, t);
+}
+
+// Buttons say by colour what they do: go on (red), look elsewhere (blue), your things
+// (green), step back (stone), spend gold (gold).
+Rgb ButtonColour(const std::string& word) {
+  for (const char* w : {"START", "BATTLE", "ROLL", "SPIN", "OK", "BUY", "EQUIP", "STOP"})
+    if (word == w) return Hex(0xa3262a);
+  for (const char* w : {"SHOP", "INTENSIFY", "LEVEL UP", "HERO", "PARTNER", "DUNGEON"})
+    if (word == w) return Hex(0x2c5a9e);
+  for (const char* w : {"BAG", "TREASURES"})
+    if (word == w) return Hex(0x3d7a35);
+  if (word == "CHANCE") return Hex(0xb07a1a);
+  return Hex(0x5a504a);
+}
+
+// A raised plate with a gold rim; pressed plates sink by their lip and darken.
+void Plate(cairo_t* cr, double w, double h, Rgb body, bool down) {
+  const double lip = std::max(2.0, h * 0.08);
+  const double r = std::min(h * 0.3, 14.0);
+  const double top = down ? lip : 0;
+  if (!down) {
+    RoundRect(cr, 1, lip + 1, w - 2, h - lip - 2, r);
+    SetColor(cr, Darker(body, 0.55));
+    cairo_fill(cr);
+  }
+  RoundRect(cr, 1, top + 1, w - 2, h - lip - 2, r);
+  VerticalGradient(cr, top, top + h - lip, down ? Darker(body, 0.3) : Lighter(body, 0.12),
+                   down ? Darker(body, 0.45) : Darker(body, 0.12));
+  cairo_fill_preserve(cr);
+  SetColor(cr, down ? kGoldDeep : kGold);
+  cairo_set_line_width(cr, std::max(1.5, h / 22));
+  cairo_stroke(cr);
+  if (!down) {
+    RoundRect(cr, 4, top + 3, w - 8, (h - lip) * 0.32, r * 0.7);
+    SetColor(cr, {1, 1, 1}, 0.10);
+    cairo_fill(cr);
+  }
+}
+
+void PaintButton(cairo_t* cr, const Cell& cell) {
+  const std::string& word = cell.Arg(0);
+  const bool down = cell.Arg(1) == "down";
+  const double w = cell.width, h = cell.height;
+  const double lip = std::max(2.0, h * 0.08);
+  Plate(cr, w, h, ButtonColour(word), down);
+  TextStyle t;
+  t.size = h * 0.42;
+  t.outline = std::max(1.0, h / 26);
+  t.fill = down ? Darker(kParchment, 0.2) : kParchment;
+  double textX = 6, textW = w - 12;
+  if (cell.Arg(2) == "plus") {
+    DrawIcon(cr, "plus", h * 0.42, (down ? lip : 0) + (h - lip) / 2, h * 0.5);
+    textX = h * 0.75;
+    textW = w - textX - 6;
+  }
+  FitText(cr, word, textX, down ? lip : 0, textW, h - lip, t);
+}
+
+struct RoundIcon {
+  const char* id;
+  const char* icon;
+  const char* word;
+  bool down;
+};
+
+const RoundIcon kRoundIcons[] = {
+    {"credits", "scroll", "CREDITS", false},
+    {"prologue", "book", "STORY", false},
+    {"sound", "note", "SOUND", false},
+    {"options", "gear", "OPTION", false},
+    {"home", "house", "HOME", false},
+    {"bag", "bag", "BAG", false},
+    {"shop", "cart", "SHOP", false},
+    {"back", "arrow_left", "BACK", false},
+    {"go", "play", "GO", false},
+    {"go_down", "play", "GO", true},
+    {"locked", "padlock", "LOCKED", false},
+    {"back_down", "arrow_left", "BACK", true},
+    {"arrow_up", "arrow_up", "", false},
+};
+
+// The small square buttons of the hub and the top bars: an icon and a word under it.
+void PaintRoundButton(cairo_t* cr, const Cell& cell) {
+  const RoundIcon* spec = &kRoundIcons[0];
+  for (const RoundIcon& r : kRoundIcons)
+    if (cell.Arg(0) == r.id) spec = &r;
+  const double w = cell.width, h = cell.height;
+  Rgb body = std::string(spec->id).rfind("go", 0) == 0 ? Hex(0xa3262a) : Hex(0x4a403a);
+  if (std::string(spec->id) == "locked") body = Hex(0x2e2a28);
+  Plate(cr, w, h, body, spec->down);
+  const double lip = std::max(2.0, h * 0.08);
+  const double top = spec->down ? lip : 0;
+  const bool worded = spec->word[0] != '\0';
+  const double iconSize = worded ? h * 0.52 : h * 0.66;
+  DrawIcon(cr, spec->icon, w / 2, top + (worded ? h * 0.38 : (h - lip) / 2), iconSize);
+  if (worded) {
+    TextStyle t;
+    t.size = h * 0.2;
+    t.outline = 1;
+    FitText(cr, spec->word, 3, top + h * 0.66, w - 6, h * 0.22, t);
+  }
+}
+
+void PaintSign(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  const std::string& word = cell.Arg(0);
+  if (word == "NO ADS") {
+    // A ribbon badge: the ad-free edition.
+    StarPath(cr, w / 2, h * 0.44, h * 0.42, h * 0.34, 12);
+    SetColor(cr, kGold);
+    cairo_fill_preserve(cr);
+    SetColor(cr, kNight);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, w / 2, h * 0.44, h * 0.3, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xa3262a));
+    cairo_fill(cr);
+    DrawIcon(cr, "crown", w / 2, h * 0.3, h * 0.22);
+    TextStyle t;
+    t.size = h * 0.2;
+    t.outline = 1.5;
+    FitText(cr, "NO ADS", w * 0.22, h * 0.38, w * 0.56, h * 0.2, t);
+    RoundRect(cr, w * 0.08, h * 0.74, w * 0.84, h * 0.22, 5);
+    SetColor(cr, Hex(0x2c5a9e));
+    cairo_fill_preserve(cr);
+    SetColor(cr, kGold);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    t.size = h * 0.15;
+    FitText(cr, "FULL VERSION", w * 0.1, h * 0.75, w * 0.8, h * 0.2, t);
+    return;
+  }
+  RoundRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
+  SetColor(cr, kNight, 0.75);
+  cairo_fill_preserve(cr);
+  SetColor(cr, kGold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  TextStyle t;
+  t.size = h * 0.5;
+  t.fill = kGold;
+  t.outline = 2;
+  FitText(cr, word, h / 2, 0, w - h, h, t);
+}
+
+void PaintLamp(cairo_t* cr, const Cell& cell) {
+  const bool lit = cell.Arg(0) == "lit";
+  const double w = cell.width, h = cell.height;
+  Plate(cr, w, h, Hex(0x4a403a), !lit);
+  const double lip = std::max(2.0, h * 0.08);
+  const double cy = (lit ? 0 : lip) + (h - lip) / 2;
+  if (lit) RadialGlow(cr, w * 0.3, cy, h * 0.5, kPoison, 0.7);
+  cairo_arc(cr, w * 0.3, cy, h * 0.2, 0, 2 * M_PI);
+  SetColor(cr, lit ? Hex(0x9cf08a) : Hex(0x2a3a28));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kNight);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  TextStyle t;
+  t.size = h * 0.38;
+  t.outline = 1.5;
+  t.fill = lit ? kParchment : Darker(kParchment, 0.4);
+  FitText(cr, lit ? "ON" : "OFF", w * 0.5, cy - h * 0.25, w * 0.45, h * 0.5, t);
+}
+
+void PaintStar(cairo_t* cr, const Cell& cell) {
+  Rgb c = cell.Arg(0) == "lit" ? kGold : Hex(0x3a3430);
+  DrawIcon(cr, "star", cell.width / 2.0, cell.height / 2.0, std::min(cell.width, cell.height), &c);
+}
+
+// A screen's name on a wooden plaque.
+void PaintTitle(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  cairo_move_to(cr, 10, 4);
+  cairo_line_to(cr, w - 10, 4);
+  cairo_line_to(cr, w - 2, h / 2);
+  cairo_line_to(cr, w - 10, h - 4);
+  cairo_line_to(cr, 10, h - 4);
+  cairo_line_to(cr, 2, h / 2);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 4, h - 4, Lighter(kWood, 0.1), Darker(kWood, 0.35));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kGold);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (double x : {14.0, w - 14}) {
+    cairo_arc(cr, x, h / 2, 3.5, 0, 2 * M_PI);
+    SetColor(cr, kGold);
+    cairo_fill(cr);
+  }
+  TextStyle t;
+  t.size = h * 0.46;
+  t.fill = kGold;
+  t.outline = 2;
+  t.shadow = 2;
+  FitText(cr, cell.Arg(0), 24, 4, w - 48, h - 8, t);
+}
+
+void PaintCaption(cairo_t* cr, const Cell& cell) {
+  TextStyle t;
+  t.size = cell.height * 0.8;
+  t.align = Align::kLeft;
+  t.fill = kGold;
+  t.outline = 1.5;
+  FitText(cr, cell.Arg(0), 2, 0, cell.width - 4, cell.height, t);
+}
+
+void PaintWord(cairo_t* cr, const Cell& cell) {
+  const std::string& word = cell.Arg(0);
+  TextStyle t;
+  t.size = cell.height * 0.9;
+  t.outline = 2.5;
+  t.fill = word == "MISS" ? Hex(0xa8c0d8) : word == "HIT" ? Hex(0xffd24a) : Hex(0xff4a2a);
+  t.outlineColor = word == "CRITICAL" ? Hex(0x3a0000) : kNight;
+  FitText(cr, word, 0, 0, cell.width, cell.height, t);
+}
+
+// The burst behind a battle notice word.
+void PaintSpark(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  const double r = std::min(w, h) / 2 - 2;
+  StarPath(cr, w / 2, h / 2, r, r * 0.62, 10, 0.1);
+  SetColor(cr, Hex(0xffb02a));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kNight);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  StarPath(cr, w / 2, h / 2, r * 0.7, r * 0.45, 10, 0.4);
+  SetColor(cr, Hex(0xfff0a0));
+  cairo_fill(cr);
+}
+
+void PaintStatusWord(cairo_t* cr, const Cell& cell) {
+  const std::string& word = cell.Arg(0);
+  TextStyle t;
+  t.size = cell.height * 0.9;
+  t.outline = 2;
+  t.fill = word == "POISONED"   ? Hex(0x7de05a)
+           : word == "FAINTED"  ? Hex(0xffe04a)
+           : word == "BLEEDING" ? Hex(0xff4a4a)
+           : word == "HEALING"  ? Hex(0x9affd0)
+                                : Hex(0x7ab8ff);
+  FitText(cr, word, 1, 0, cell.width - 2, cell.height, t);
+}
+
+// A cloth ribbon with its words, for the pub's jackpots.
+void PaintBanner(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  const double fold = h * 0.5;
+  for (int side = 0; side < 2; ++side) {
+    double x0 = side ? w - fold * 1.4 : 0;
+    double x1 = side ? w : fold * 1.4;
+    double tip = side ? w : 0;
+    cairo_move_to(cr, x0, h * 0.28);
+    cairo_line_to(cr, x1, h * 0.28);
+    cairo_line_to(cr, x1, h * 0.92);
+    cairo_line_to(cr, x0, h * 0.92);
+    cairo_line_to(cr, tip + (side ? -fold * 0.5 : fold * 0.5), h * 0.6);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x6a1418));
+    cairo_fill(cr);
+  }
+  RoundRect(cr, fold, h * 0.08, w - 2 * fold, h * 0.72, 4);
+  SetColor(cr, Hex(0xa3262a));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kGold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  TextStyle t;
+  t.size = h * 0.45;
+  t.fill = Hex(0xfff0c0);
+  t.outline = 2;
+  FitText(cr, cell.Arg(0), fold + 6, h * 0.08, w - 2 * fold - 12, h * 0.72, t);
+}
+
+void PaintHeadline(cairo_t* cr, const Cell& cell) {
+  TextStyle t;
+  t.size = cell.height * 0.9;
+  t.fill = cell.Arg(0) == "VICTORY" ? kGold : Hex(0xfff0d0);
+  t.outline = 4;
+  t.outlineColor = cell.Arg(0) == "VICTORY" ? Hex(0x5a2a00) : Hex(0x6a0a0a);
+  t.shadow = 4;
+  FitText(cr, cell.Arg(0), 4, 0, cell.width - 8, cell.height, t);
+}
+
+// Crossed swords behind a red shield-wide plate; the title word is laid over its middle.
+void PaintEmblem(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, side * 0.5);
+    cairo_scale(cr, 1.6, 1.6);
+    cairo_rotate(cr, -M_PI / 4);
+    DrawIcon(cr, "sword", 0, 0, 90);
+    cairo_restore(cr);
+  }
+  cairo_move_to(cr, w * 0.12, h * 0.3);
+  cairo_line_to(cr, w * 0.88, h * 0.3);
+  cairo_line_to(cr, w * 0.96, h * 0.5);
+  cairo_line_to(cr, w * 0.88, h * 0.7);
+  cairo_line_to(cr, w * 0.12, h * 0.7);
+  cairo_line_to(cr, w * 0.04, h * 0.5);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0x7a1418));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kGold);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+struct Dungeon {
+  const char* name;
+  Rgb colour;
+};
+
+const Dungeon kDungeons[] = {
+    {"MOSSY CELLAR", Hex(0x3d6a35)}, {"GOBLIN WARREN", Hex(0x6a5a2a)},
+    {"SPIDER CAVES", Hex(0x4a3a5a)}, {"BONE CRYPT", Hex(0x5a5a6a)},
+    {"VENOM DEPTHS", Hex(0x2a5a4a)}, {"SUNKEN HALLS", Hex(0x2a4a6a)},
+    {"HAUNTED KEEP", Hex(0x4a2a5a)}, {"IRON FORGE", Hex(0x6a3a2a)},
+    {"DEMON GATE", Hex(0x6a1a1a)},   {"DRAGON'S LAIR", Hex(0x8a2a10)},
+};
+
+// A row of the hub's dungeon list: level, name and room for the stars and the start button.
+void PaintDungeonRow(cairo_t* cr, const Cell& cell) {
+  const double w = cell.width, h = cell.height;
+  const bool locked = cell.Arg(0) == "locked";
+  const int level = locked ? 0 : std::stoi(cell.Arg(0));
+  Rgb body = locked ? Hex(0x2a2624) : kDungeons[level - 1].colour;
+  RoundRect(cr, 3, 3, w - 6, h - 6, 10);
+  VerticalGradient(cr, 3, h - 3, Darker(body, 0.1), Darker(body, 0.55));
+  cairo_fill_preserve(cr);
+  SetColor(cr, locked ? Hex(0x5a504a) : kGoldDeep);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // Badge with the level number.
+  cairo_arc(cr, 40, h / 2, 26, 0, 2 * M_PI);
+  SetColor(cr, locked ? Hex(0x3a3430) : kNight, 0.85);
+  cairo_fill_preserve(cr);
+  SetColor(cr, locked ? Hex(0x5a504a) : kGold);
+  cairo_stroke(cr);
+  TextStyle t;
+  if (locked) {
+    DrawIcon(cr, "padlock", 40, h / 2, 32);
+    t.fill = Hex(0x8a8078);
+    t.size = 24;
+    t.align = Align::kLeft;
+    FitText(cr, "LOCKED", 78, 10, 150, h - 20, t);
+    return;
+  }
+  t.size = 26;
+  t.fill = kGold;
+  t.outline = 1.5;
+  FitText(cr, std::to_string(level), 18, h / 2 - 18, 44, 36, t);
+  t.align = Align::kLeft;
+  t.size = 13;
+  t.bold = false;
+  t.fill = Darker(kParchment, 0.15);
+  t.outline = 0;
+  FitText(cr, "LEVEL " + std::to_string(level), 78, 12, 140, 18, t);
+  t.bold = true;
+  t.size = 19;
+  t.fill = kParchment;
+  t.outline = 1.5;
+  FitText(cr, kDungeons[level - 1].name, 78, 32, 150, 32, t);
+  // Sockets for the three stars.
+  for (double x : {246.0, 283.0, 320.0}) {
+    cairo_arc(cr, x, h / 2 + 1, 17, 0, 2 * M_PI);
+    SetColor(cr, kNight, 0.45);
+    cairo_fill(cr);
+  }
 }
 
 }  // namespace
@@ -37,6 +414,20 @@ void PaintGlyph(cairo_t* cr, const Cell& cell) {
 void AddUiPainters(PainterTable& table) {
   table["blank"] = PaintBlank;
   table["glyph"] = PaintGlyph;
+  table["button"] = PaintButton;
+  table["round_button"] = PaintRoundButton;
+  table["sign"] = PaintSign;
+  table["lamp"] = PaintLamp;
+  table["star"] = PaintStar;
+  table["title"] = PaintTitle;
+  table["caption"] = PaintCaption;
+  table["word"] = PaintWord;
+  table["spark"] = PaintSpark;
+  table["status_word"] = PaintStatusWord;
+  table["banner"] = PaintBanner;
+  table["headline"] = PaintHeadline;
+  table["emblem"] = PaintEmblem;
+  table["dungeon_row"] = PaintDungeonRow;
 }
 
 }  // namespace dd::forge

@@ -9,6 +9,7 @@ Painter FindPainter(const std::string& kind) {
     PainterTable t;
     AddScreenPainters(t);
     AddUiPainters(t);
+    AddPanelPainters(t);
     AddFigurePainters(t);
     AddLootPainters(t);
     AddEffectPainters(t);

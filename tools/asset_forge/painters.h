@@ -18,6 +18,7 @@ using PainterTable = std::map<std::string, Painter>;
 // Each painter file registers the kinds it draws.
 void AddScreenPainters(PainterTable& table);
 void AddUiPainters(PainterTable& table);
+void AddPanelPainters(PainterTable& table);
 void AddFigurePainters(PainterTable& table);
 void AddLootPainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);

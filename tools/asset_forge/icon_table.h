@@ -1,0 +1,27 @@
+#pragma once
+
+// Icons are drawn in a square from -50 to 50 around the origin, with a dark outline of
+// kLine units; DrawIcon scales them to the size asked for.
+
+#include <cairo.h>
+
+#include <map>
+#include <string>
+
+#include "canvas.h"
+
+namespace dd::forge {
+
+using IconFn = void (*)(cairo_t* cr, const Rgb* tint);
+using IconTable = std::map<std::string, IconFn>;
+
+inline constexpr double kLine = 4.0;
+
+void AddObjectIcons(IconTable& table);
+void AddMarkIcons(IconTable& table);
+
+inline Rgb TintOr(const Rgb* tint, Rgb fallback) {
+  return tint ? *tint : fallback;
+}
+
+}  // namespace dd::forge
