@@ -19,6 +19,7 @@ inline constexpr double kLine = 4.0;
 
 void AddObjectIcons(IconTable& table);
 void AddMarkIcons(IconTable& table);
+void AddFaceIcons(IconTable& table);
 
 inline Rgb TintOr(const Rgb* tint, Rgb fallback) {
   return tint ? *tint : fallback;

@@ -22,6 +22,7 @@ bool DrawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double
     IconTable t;
     AddObjectIcons(t);
     AddMarkIcons(t);
+    AddFaceIcons(t);
     return t;
   }();
   auto it = table.find(name);

@@ -41,6 +41,18 @@ struct Errors {
   }
 };
 
+// True when the name holds one of the comma-separated parts of the filter.
+bool Matches(const std::string& name, const std::string& filter) {
+  size_t start = 0;
+  for (;;) {
+    size_t comma = filter.find(',', start);
+    std::string part = filter.substr(start, comma == std::string::npos ? comma : comma - start);
+    if (name.find(part) != std::string::npos) return true;
+    if (comma == std::string::npos) return false;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +63,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", outDir, "folder to write the assets into");
   app.add_option("--fonts", fontDir, "folder holding the fonts to copy");
   app.add_option("--contact-sheet", contactSheet, "write one review page of every picture");
-  app.add_option("--only", only, "with --contact-sheet: only pictures whose name holds this");
+  app.add_option("--only", only,
+                 "with --contact-sheet: only pictures whose name holds one of these (a,b,...)");
   app.add_option("--jobs", jobs, "threads to use")->check(CLI::Range(1, 64));
   app.add_option("--stamp", stamp, "file touched when everything was written");
   CLI11_PARSE(app, argc, argv);
@@ -124,7 +137,7 @@ int main(int argc, char** argv) {
     Manifest shown;
     std::vector<cairo_surface_t*> shownSurfaces;
     for (int i = 0; i < pictureCount; ++i)
-      if (manifest.pictures[i].name.find(only) != std::string::npos) {
+      if (Matches(manifest.pictures[i].name, only)) {
         shown.pictures.push_back(manifest.pictures[i]);
         shownSurfaces.push_back(surfaces[i]);
       }

@@ -23,6 +23,14 @@ struct Cell {
     static const std::string kEmpty;
     return i < args.size() ? args[i] : kEmpty;
   }
+  // The word as a number, or the fallback when it is none.
+  int IntArg(size_t i, int fallback = 0) const {
+    const std::string& a = Arg(i);
+    if (a.empty() || a.size() > 6) return fallback;
+    for (char c : a)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return fallback;
+    return std::stoi(a);
+  }
 };
 
 struct Picture {

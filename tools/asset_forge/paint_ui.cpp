@@ -1,5 +1,6 @@
 // Buttons, words and small signs.
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -363,7 +364,7 @@ const Dungeon kDungeons[] = {
 void PaintDungeonRow(cairo_t* cr, const Cell& cell) {
   const double w = cell.width, h = cell.height;
   const bool locked = cell.Arg(0) == "locked";
-  const int level = locked ? 0 : std::stoi(cell.Arg(0));
+  const int level = locked ? 0 : std::clamp(cell.IntArg(0, 1), 1, 10);
   Rgb body = locked ? Hex(0x2a2624) : kDungeons[level - 1].colour;
   RoundRect(cr, 3, 3, w - 6, h - 6, 10);
   VerticalGradient(cr, 3, h - 3, Darker(body, 0.1), Darker(body, 0.55));
