@@ -11,6 +11,7 @@ Painter FindPainter(const std::string& kind) {
     AddUiPainters(t);
     AddPanelPainters(t);
     AddFigurePainters(t);
+    AddMonsterPainters(t);
     AddLootPainters(t);
     AddEffectPainters(t);
     return t;

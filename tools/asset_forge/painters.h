@@ -20,6 +20,7 @@ void AddScreenPainters(PainterTable& table);
 void AddUiPainters(PainterTable& table);
 void AddPanelPainters(PainterTable& table);
 void AddFigurePainters(PainterTable& table);
+void AddMonsterPainters(PainterTable& table);
 void AddLootPainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);
 
