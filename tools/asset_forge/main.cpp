@@ -109,8 +109,9 @@ int main(int argc, char** argv) {
   std::set<std::string> unknownKinds;
   for (const std::string& kind : unknown)
     if (!kind.empty()) unknownKinds.insert(kind);
+  // A kind no painter knows is a typo in the manifest: the picture would be a stand-in.
   for (const std::string& kind : unknownKinds)
-    std::cerr << "asset_forge: warning: no painter for '" << kind << "', drew a stand-in\n";
+    errors.Add("no painter for cells of kind '" + kind + "'");
 
   if (!outDir.empty()) {
     const int soundCount = static_cast<int>(manifest.sounds.size());

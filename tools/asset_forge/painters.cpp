@@ -14,6 +14,7 @@ Painter FindPainter(const std::string& kind) {
     AddMonsterPainters(t);
     AddLootPainters(t);
     AddEffectPainters(t);
+    AddScenePainters(t);
     return t;
   }();
   auto it = table.find(kind);

@@ -23,6 +23,7 @@ void AddFigurePainters(PainterTable& table);
 void AddMonsterPainters(PainterTable& table);
 void AddLootPainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);
+void AddScenePainters(PainterTable& table);
 
 // nullptr for a kind no painter knows.
 Painter FindPainter(const std::string& kind);
