@@ -78,7 +78,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--dungeon", dungeon, "With --start MapLayer: the dungeon LEVEL:AREA");
   app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 480x720)");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  app.add_option("--assets", options.assetDir, "Look for pictures, sounds and fonts here first");
+  app.add_option("--assets", options.assetDir, "Look for pictures, sounds and fonts here first")
+      ->check(CLI::ExistingDirectory);
 
   try {
     app.parse(argc, argv);

@@ -24,9 +24,9 @@ TEST(CommandLine, NoOptionsOpensTheTitleInTheDefaultWindow) {
 }
 
 TEST(CommandLine, HeadlessOptionsAreTakenAsGiven) {
-  const CommandLineResult r =
-      Parse({"--headless", "--store", "/tmp/s.db", "--epoch", "1700000000", "--script", "run.txt",
-             "--start", "MapLayer", "--dungeon", "10:3", "--window", "320x480", "--assets", "a"});
+  const CommandLineResult r = Parse({"--headless", "--store", "/tmp/s.db", "--epoch", "1700000000",
+                                     "--script", "run.txt", "--start", "MapLayer", "--dungeon",
+                                     "10:3", "--window", "320x480", "--assets", "/tmp"});
   ASSERT_TRUE(r.run) << r.err;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.storePath, "/tmp/s.db");
@@ -37,7 +37,7 @@ TEST(CommandLine, HeadlessOptionsAreTakenAsGiven) {
   EXPECT_EQ(r.options.dungeonArea, 3);
   EXPECT_EQ(r.options.windowWidth, 320);
   EXPECT_EQ(r.options.windowHeight, 480);
-  EXPECT_EQ(r.options.assetDir, "a");
+  EXPECT_EQ(r.options.assetDir, "/tmp");
 }
 
 TEST(CommandLine, HeadlessWithoutAScriptReadsStandardInput) {
@@ -75,6 +75,7 @@ TEST(CommandLine, BadOptionsPrintTheUsageAndExitWithStatusTwo) {
       {{"--script", "a.txt"}, "--script needs --headless"},
       {{"--headless", "--store", ""}, "--store"},
       {{"--store"}, "--store"},
+      {{"--assets", "/no/such/folder"}, "--assets"},
   };
   for (const auto& c : cases) {
     const CommandLineResult r = Parse(c.args);
