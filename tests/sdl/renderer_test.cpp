@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/sdl_graphics_source.h"
+#include "platform/sdl/sdl_texture.h"
 #include "sdl/sdl_fixture.h"
 
 namespace dd {
@@ -108,6 +109,31 @@ TEST_F(SoftwareCanvas, OneTextureDrawsOnTwoRenderersAndOutlivesEither) {
   renderer_->DrawQuad(red.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
   renderer_->EndFrame();
   EXPECT_EQ(At(10, 10).r, 255);
+}
+
+TEST_F(SoftwareCanvas, PicturesUploadOncePerRendererAndAgainAfterADeviceReset) {
+  TempFolder folder;
+  folder.WritePng("red.png", 4, 4, {255, 0, 0, 255});
+  AssetLocator assets({folder.Path()});
+  SdlGraphicsSource graphics(assets);
+  const TexturePtr picture = graphics.LoadTexture("red.png");
+  ASSERT_NE(picture, nullptr);
+  auto draw = [&] {
+    renderer_->BeginFrame({0, 0, 0, 255});
+    renderer_->DrawQuad(picture.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+    renderer_->EndFrame();
+    return At(240, 360);
+  };
+  EXPECT_EQ(draw().r, 255);
+  // Change the pixels behind the picture: the uploaded texture does not follow ...
+  SDL_Surface* pixels = dynamic_cast<const SdlTexture&>(*picture).Surface();
+  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
+  EXPECT_EQ(draw().r, 255);
+  // ... until the device is reset and the picture is uploaded again.
+  renderer_->ForgetTextures();
+  const Color4B again = draw();
+  EXPECT_EQ(again.r, 0);
+  EXPECT_EQ(again.g, 255);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ class SdlRenderer final : public Renderer {
   void EndFrame() override;
 
   SDL_Renderer* Sdl() const { return renderer_; }
+  // After the device was reset (a phone's graphics context lost in the background) every
+  // texture must be made again: pictures upload themselves anew on their next draw.
+  void ForgetTextures() { alive_ = std::make_shared<int>(0); }
 
  private:
   SDL_BlendMode ModeFor(BlendFunc blend);

@@ -48,6 +48,7 @@ class WindowSession {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdatePixelScale();
       }
+      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetTextures();
       if (std::optional<Lifecycle> change = lifecycle_.Translate(event)) {
         if (*change == Lifecycle::kBackground) {
           if (std::optional<TouchEvent> cancel = touches_.Cancel()) {
