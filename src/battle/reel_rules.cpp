@@ -104,12 +104,4 @@ ChanceResult TryBuyChance(int& runMoney, int dungeonLevel, bool& chanceActive) {
   return result;
 }
 
-CoinPath DrawCoinPath(Rng& rng) {
-  CoinPath path;
-  path.control1Y = static_cast<int>(rng.Next() & 150);
-  path.endX = -2 * static_cast<int>(rng.Next() % 50) - 201;
-  path.endY = -2 * static_cast<int>(rng.Next() % 15) - 100;
-  return path;
-}
-
 }  // namespace dd

@@ -66,15 +66,4 @@ struct ChanceResult {
 };
 ChanceResult TryBuyChance(int& runMoney, int dungeonLevel, bool& chanceActive);
 
-// A flying coin's curve, relative to its start, drawn control point first, then the end point.
-struct CoinPath {
-  int control1X = -200;
-  int control1Y = 0;
-  int control2X = -200;
-  int control2Y = 150;
-  int endX = 0;
-  int endY = 0;
-};
-CoinPath DrawCoinPath(Rng& rng);
-
 }  // namespace dd

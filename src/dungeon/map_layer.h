@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/combatants.h"
+#include "battle/slot_reels.h"
 #include "dungeon/landing.h"
 #include "dungeon/map_events.h"
 #include "dungeon/run_state.h"
@@ -14,6 +17,7 @@
 
 namespace dd {
 
+class Monster;
 class PlayerState;
 
 // One trip into the dungeon: the walk, its events and, in the same layer, the battles, the chest,
@@ -113,27 +117,91 @@ class MapLayer : public Layer {
   void UpdateProgress();
   void UpdateLabels();
   void MoneyDrop();
+  // One coin of a gold outcome or shower, flying from the monster into the purse.
+  void LaunchCoin();
   void MoneyRemove(Node* coin);
   void SchedulerDroppingWater();
 
   // ---- headless automation (map_layer_state.cpp)
   nlohmann::json RunStateJson() const;
 
-  // ---- plug-in: battle (src/battle; stubs in map_layer_battle_stubs.cpp)
+  // ---- plug-in: battle (src/battle/map_layer_*.cpp)
+  // start and screen (map_layer_battle_start.cpp)
   void MapEventBattle();
   void InitPlayerBattle();
   void InitBattleEffects();
   void UpdateMonsterHpBar();
   void UpdateBattleButtonLook();
-  // The touch began on the battle result notice: close it and end the battle.
-  void CloseBattleResult();
-  // The touch began on the hero in battle, with the reels and the hero at rest.
-  void HeroTouched();
-  void BattleCardOpen();
-  void BuyChance();
   // Where the coin shower starts: the monster on screen (0 × 0 outside battle).
   Size MonsterSize() const;
   MonsterSnapshot MonsterFields() const;
+  // reels and outcomes (map_layer_reels.cpp)
+  void BattleCardOpen();
+  void BattleSlotAdd01();
+  void BattleSlotAdd02();
+  void BattleSlotAdd03();
+  void BattleSlotStop02();
+  void BattleSlotStop03();
+  void BattleStep1();
+  void BattleGetMoney();
+  void BuyChance();
+  // turns and statuses (map_layer_turns.cpp)
+  void BeforePlayerAttackProcess();
+  void PlayerAttack();
+  void AfterPlayerAttackProcess();
+  void BeforeMonserAttackProcess();
+  void MonsterAttack();
+  void AfterMonsterAttackProcess();
+  void BattleTurnEnd();
+  void PlayerHealingCheck();
+  void PlayerHideCheck();
+  void MonsterBloodingCheck();
+  void MonsterPoisoningCheck();
+  void MonsterAddBloodingCheck();
+  void MonsterAddPoisoningCheck();
+  void MonsterAddFaintingCheck();
+  void DecreacingMonsterATKCheck();
+  void MonsterDecreacingMonsterATKCheck();
+  void PlayerRepStart();
+  void ShakeTarget();
+  // blows (map_layer_blows.cpp)
+  void DamageCalPlayer(int bonus, float factor);
+  void DamageCalPlayer02(int bonus, float factor);
+  void DamageCalMonster();
+  // A hero hitting step: rolls, shows and, when it lands on a living monster, deals the blow.
+  void HeroHitStep(int bonus, float factor, bool ambushFirst);
+  void EffectSlash02();
+  void EffectBomb(Node* bomb);
+  void MonsterDies();
+  void ShowDamageNumber(int damage, Vec2 at);
+  // skills and scripts (map_layer_skills.cpp)
+  // The touch began on the hero in battle, with the reels and the hero at rest.
+  void HeroTouched();
+  void SkillSelect01();
+  void SkillSelect02();
+  void SkillSelect03();
+  void UnlearnedSkillSelect();
+  void SkillSelect(int skill);
+  void ShowBattleMessage(const std::string& text, Color3B color, bool fades);
+  void MeteorStart();
+  // end, rescue and switch (map_layer_battle_end.cpp)
+  void BattleEndNoticeTitle();
+  void resultWait();
+  // The touch began on the battle result notice: close it and end the battle.
+  void CloseBattleResult();
+  void BattleEnd();
+  void ReviveHero();
+  void HeroFallsThen(std::function<void()> next);
+  void SwitchPlayer();
+
+  BattleState battle;
+  SlotReels reels;
+  Monster* monster = nullptr;
+  Sprite* monsterFrame = nullptr;
+  Sprite* monsterHpFill = nullptr;
+  AtlasLabel* damageLabel = nullptr;
+  unsigned diceLoop = 0;
+  unsigned torchLoop = 0;
 
   // ---- plug-in: chest (stubs in map_layer_chest_stubs.cpp)
   void MapEventChest();

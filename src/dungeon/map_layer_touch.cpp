@@ -91,7 +91,7 @@ void MapLayer::TouchEnded(Vec2) {
     run.reelsSpinning = true;
     BattleCardOpen();
     run.actionRunning = true;
-    PlayEffect("se_dice.wav", true);
+    diceLoop = PlayEffect("se_dice.wav", true);
     run.bagOpen = false;
     if (bag) bag->SetVisible(false);
   }

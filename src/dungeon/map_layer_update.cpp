@@ -84,6 +84,13 @@ void MapLayer::MoneyDrop() {
   if (!run.coinShower) return;
   run.coinsDropped += 1;
   PlayEffect("se_money.wav");
+  LaunchCoin();
+  // At or past the count, so a shower asked for no coins still ends.
+  if (run.coinsDropped >= run.coinsToDrop) run.coinShower = false;
+}
+
+void MapLayer::LaunchCoin() {
+  if (!battleView) return;
   const Size monster = MonsterSize();
   auto coin = Sprite::Create("img_money.png");
   coin->SetPosition(monster.width * 0.5f + 300, monster.height * 0.5f + 370);
@@ -97,8 +104,6 @@ void MapLayer::MoneyDrop() {
       EaseBounceOut::Create(MoveBy::Create(0.3f, {0, -20})),
       CallFuncN::Create([this](Node* sender) { MoneyRemove(sender); }),
   }));
-  // At or past the count, so a shower asked for no coins still ends.
-  if (run.coinsDropped >= run.coinsToDrop) run.coinShower = false;
 }
 
 void MapLayer::MoneyRemove(Node* coin) {

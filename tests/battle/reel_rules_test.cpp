@@ -141,15 +141,5 @@ TEST(Chance, PriceMessagesAndState) {
   }
 }
 
-TEST(Coins, PathDrawsControlPointThenEndPoint) {
-  ScriptedRng rng({0xFF, 49, 14});
-  CoinPath p = DrawCoinPath(rng);
-  EXPECT_EQ(p.control1Y, 150);
-  EXPECT_EQ(p.endX, -299);
-  EXPECT_EQ(p.endY, -128);
-  EXPECT_EQ(p.control2X, -200);
-  EXPECT_EQ(p.control2Y, 150);
-}
-
 }  // namespace
 }  // namespace dd

@@ -1,0 +1,173 @@
+#include "battle/battle_effects.h"
+#include "battle/battle_layout.h"
+#include "battle/damage_rules.h"
+#include "battle/hit_rules.h"
+#include "battle/monster.h"
+#include "characters/player_state.h"
+#include "dungeon/map_layer.h"
+#include "dungeon/walk_services.h"
+#include "state/game_sound.h"
+#include "state/info.h"
+
+namespace dd {
+
+using namespace battle_layout;
+
+namespace {
+
+ActionPtr Call(std::function<void()> f) {
+  return CallFunc::Create(std::move(f));
+}
+
+Vec2 Over(const Node* frame, float dx, float dy) {
+  return {frame->Position().x + dx, frame->Position().y + dy};
+}
+
+}  // namespace
+
+void MapLayer::ShowDamageNumber(int damage, Vec2 at) {
+  if (!damageLabel) return;
+  damageLabel->StopAllActions();
+  damageLabel->SetString(std::to_string(damage));
+  damageLabel->SetPosition(at);
+  damageLabel->SetOpacity(255);
+  damageLabel->RunAction(Spawn::Create({MoveTo::Create(4.0f, {at.x, 800}), FadeOut::Create(2.0f)}));
+}
+
+void MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
+  if (!hero || !monster || !monsterFrame) return;
+  const bool hit = RollHeroHit(WalkRng(), battle, *hero);
+  const bool alive = monster->hp > 0;
+  const int who = ActiveCharacter(run, g_Info);
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  if (heroFrame) {
+    if (who == kWarrior || who == kViking) {
+      if (Sprite* slash =
+              PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
+        slash->SetBlendFunc(kAdditiveBlend);
+    } else if (who == kNinja) {
+      PlayEffectOnce(battleView, BattleAnim::kSlash3, Over(heroFrame, 0, 100), 9);
+    } else if (who == kMonk) {
+      Sprite* burst = battleView->AddChild(Sprite::Create("img_eff_attack02(512x512).png"), 9);
+      burst->SetPosition(Over(monsterFrame, 96, 96));
+      burst->SetScale(0.3f);
+      burst->RunAction(
+          Sequence::Create({Spawn::Create({ScaleTo::Create(0.25f, 0.6f), FadeOut::Create(0.25f)}),
+                            RemoveSelf::Create()}));
+    }
+  }
+  const Vec2 noticeAt{0, monsterFrame->ContentSize().height / 1.5f};
+  monsterFrame->RemoveChildByTag(kNoticeTag);
+  if (!hit) {
+    if (Sprite* n = ShowHitNotice(monsterFrame, NoticeWord::kMiss, noticeAt, 2, 9999))
+      n->SetTag(kNoticeTag);
+    return;
+  }
+  ShakeBackGround(battleView);
+  if (Sprite* n =
+          ShowHitNotice(monsterFrame, battle.criticalHit ? NoticeWord::kCritical : NoticeWord::kHit,
+                        noticeAt, 2, 9999)) {
+    n->SetTag(kNoticeTag);
+  }
+  if (!alive) return;
+  if (heroFrame && (who == kWarrior || who == kNinja || who == kViking)) {
+    Sprite* spark =
+        PlayEffectOnce(battleView, BattleAnim::kSwordSpark, Over(heroFrame, 50, 100), 9);
+    if (spark && who != kWarrior) spark->SetRotation(who == kNinja ? 70.0f : 90.0f);
+  }
+  if (ambushFirst) {
+    DamageCalPlayer02(bonus, factor);
+  } else {
+    DamageCalPlayer(bonus, factor);
+  }
+  if (monster->hp > 0) {
+    const float jump = battle.battleAction == 2 ? 40.0f : 20.0f;
+    monsterFrame->RunAction(Sequence::Create({
+        RotateTo::Create(0, 5),
+        Place::Create({kMonsterHome.x + jump, kMonsterHome.y + 5}),
+        DelayTime::Create(0.5f),
+        RotateTo::Create(0, 0),
+        Place::Create(kMonsterHome),
+    }));
+  } else {
+    monsterFrame->RunAction(
+        Sequence::Create({RotateTo::Create(0.1f, 12), RotateTo::Create(0.1f, 0)}));
+  }
+}
+
+void MapLayer::DamageCalPlayer(int bonus, float factor) {
+  if (!hero || !monster || !monsterFrame) return;
+  const BlowResult blow =
+      DealHeroDamage(WalkRng(), battle, *hero, *monster, run.goblinShield, bonus, factor);
+  ShowDamageNumber(blow.damage, Over(monsterFrame, 96, 96));
+  if (blow.buffEnded && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
+  if (monster->hp > 0) {
+    PlayerRepStart();
+  } else if (blow.killed) {
+    if (blow.bossKilled) run.bossKilled = true;
+    MonsterDies();
+  }
+}
+
+void MapLayer::DamageCalPlayer02(int bonus, float factor) {
+  if (!hero || !monster || !monsterFrame) return;
+  const BlowResult blow =
+      DealAmbushFirstHit(WalkRng(), battle, *hero, *monster, run.goblinShield, bonus, factor);
+  ShowDamageNumber(blow.damage, Over(monsterFrame, 96, 96));
+  if (blow.killed) {
+    if (blow.bossKilled) run.bossKilled = true;
+    MonsterDies();
+  }
+}
+
+void MapLayer::MonsterDies() {
+  if (!monster || !monsterFrame) return;
+  monsterFrame->RemoveChildByTag(kNoticeTag);
+  monster->RunAction(Sequence::Create(
+      {DelayTime::Create(0.1f), FadeOut::Create(1.0f), Call([this] { BattleEndNoticeTitle(); })}));
+}
+
+void MapLayer::EffectSlash02() {
+  if (!hero || !monster || !heroFrame || !monsterFrame) return;
+  const bool hit = RollMonsterHit(WalkRng(), battle, *monster);
+  PlayEffect("se_monster_hit.wav");
+  heroFrame->RunAction(Sequence::Create({
+      RotateTo::Create(0, -5),
+      Place::Create({180, 375}),
+      DelayTime::Create(0.5f),
+      RotateTo::Create(0, 0),
+      Place::Create(kHeroHome),
+      Call([this] { PlayerRepStart(); }),
+  }));
+  if (Sprite* slash =
+          PlayEffectOnce(battleView, BattleAnim::kSlash2, Over(monsterFrame, 0, 100), 9))
+    slash->SetBlendFunc(kAdditiveBlend);
+  heroFrame->RemoveChildByTag(kHeroNoticeTag);
+  const Vec2 noticeAt{-hero->ContentSize().width * 0.5f, monster->ContentSize().height / 1.5f};
+  Sprite* notice =
+      ShowHitNotice(heroFrame, hit ? NoticeWord::kHit : NoticeWord::kMiss, noticeAt, 1, 4);
+  if (notice) notice->SetTag(kHeroNoticeTag);
+  if (!hit) return;
+  ShakeBackGround(battleView);
+  DamageCalMonster();
+}
+
+void MapLayer::DamageCalMonster() {
+  if (!hero || !monster || !heroFrame) return;
+  const int damage = DealMonsterDamage(WalkRng(), battle, *monster, *hero);
+  ShowDamageNumber(damage, Over(heroFrame, -96, 150));
+}
+
+void MapLayer::EffectBomb(Node* bomb) {
+  if (bomb) bomb->RemoveFromParent();
+  if (!monster || !monsterFrame) return;
+  if (Sprite* blast = PlayEffectOnce(battleView, BattleAnim::kExplosion, {350, 420}, 100))
+    blast->SetScale(2);
+  ShakeBackGround(battleView);
+  PlayEffect("se_player_hit.wav");
+  DamageCalPlayer(0, 1.0f);
+  RunAction(Sequence::Create({DelayTime::Create(0.18f), Call([this] { BattleTurnEnd(); })}));
+}
+
+}  // namespace dd

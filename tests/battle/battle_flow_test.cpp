@@ -1,0 +1,227 @@
+#include "battle/monster.h"
+#include "dungeon/walk_fixture.h"
+
+namespace dd {
+namespace {
+
+// A battle on the run screen: the monster is drawn, the turn chains run on the test director.
+class BattleFlow : public WalkTest {
+ protected:
+  // Starts the battle on the current square: `kindDraw` picks the monster, then the title.
+  void EnterBattle(long kindDraw) {
+    rng.Push(kindDraw);
+    layer->MapEventBattle();
+    harness.Wait(1.6);
+    ASSERT_TRUE(layer->run.inBattle);
+  }
+  PlayerState& Hero() { return *layer->hero; }
+  Monster& Foe() { return *layer->monster; }
+};
+
+TEST_F(BattleFlow, StartBuildsTheMonsterOfTheLevelAndWaitsForTheTitle) {
+  g_Info.dungeonArea = 2;
+  StartRun();
+  rng.Push(1);
+  layer->MapEventBattle();
+  EXPECT_FALSE(layer->run.inBattle);
+  EXPECT_FALSE(layer->TouchEnabled());
+  ASSERT_NE(layer->monster, nullptr);
+  EXPECT_EQ(Foe().kind, 2);
+  EXPECT_EQ(Foe().hp, 110);
+  EXPECT_EQ(layer->battle.monsterMaxHp, 110);
+  EXPECT_EQ(layer->battle.monsterOrigAtk, 6);
+  EXPECT_EQ(log.Count("music bg_battle02.mp3"), 1);
+  EXPECT_EQ(log.Count("effect-loop se_battle_torch.wav"), 1);
+  harness.Wait(1.4);
+  EXPECT_FALSE(layer->run.inBattle) << "the title is still up";
+  harness.Wait(0.2);
+  EXPECT_TRUE(layer->run.inBattle);
+  EXPECT_TRUE(layer->TouchEnabled());
+  EXPECT_TRUE(layer->battleView->Visible());
+  EXPECT_EQ(layer->MonsterFields().hp, 110);
+}
+
+TEST_F(BattleFlow, TheGoalAlwaysBringsTheBoss) {
+  g_Info.dungeonLv = 10;
+  g_Info.dungeonArea = 3;
+  StartRun();
+  layer->run.atGoal = true;
+  rng.Push(0);
+  layer->MapEventBattle();
+  EXPECT_EQ(Foe().kind, 4);
+  EXPECT_EQ(Foe().hp, 99999);
+  EXPECT_EQ(log.Count("music bg_final_boss.mp3"), 1);
+  EXPECT_EQ(log.Count("effect se_boss_alert.wav"), 1);
+}
+
+TEST_F(BattleFlow, SpinStopAndAMissedRampage) {
+  StartRun();
+  EnterBattle(0);
+  const int hp = Hero().hp;
+  // Every draw from here on is 1: monster symbols everywhere, and a LUK-20 monster misses.
+  rng.Push(1);
+  Tap(kAction);
+  EXPECT_TRUE(layer->run.reelsSpinning);
+  EXPECT_TRUE(layer->run.actionRunning);
+  harness.Wait(1.0);
+  Tap(kAction);
+  EXPECT_TRUE(layer->run.reelsStopping);
+  EXPECT_FALSE(layer->TouchEnabled());
+  harness.Wait(2.5);
+  EXPECT_EQ(layer->reels.Code(), 111);
+  EXPECT_EQ(layer->battle.battleAction, 4);
+  EXPECT_EQ(layer->battle.monsterAttackCount, 1);
+  harness.Wait(1.5);
+  EXPECT_EQ(layer->battle.attackResult, kMonsterMissed);
+  EXPECT_EQ(Hero().hp, hp);
+  EXPECT_FALSE(layer->run.actionRunning);
+  EXPECT_TRUE(layer->TouchEnabled());
+  EXPECT_FALSE(layer->run.reelsStopping);
+}
+
+TEST_F(BattleFlow, AKillingBlowPaysGoldAndTheTouchEndsTheBattle) {
+  StartRun();
+  EnterBattle(0);
+  Foe().hp = 10;
+  layer->battle.battleAction = 1;
+  // No critical, a hit, an odd damage draw, then the victory gold draw (7: 1 x 8).
+  for (long d : {50, 50, 1, 7}) rng.Push(d);
+  const int gold = layer->run.runMoney;
+  layer->BeforePlayerAttackProcess();
+  harness.Wait(0.2);
+  EXPECT_LE(Foe().hp, 0);
+  EXPECT_FALSE(layer->run.battleResultShown);
+  harness.Wait(1.2);
+  EXPECT_TRUE(layer->run.battleResultShown);
+  EXPECT_EQ(layer->run.runMoney, gold + 8);
+  EXPECT_EQ(layer->run.moneyGained, 8);
+  EXPECT_EQ(rng.Used(), 5u);
+  harness.Wait(1.6);
+  EXPECT_TRUE(layer->TouchEnabled());
+  Tap(kNowhere);
+  EXPECT_FALSE(layer->run.inBattle);
+  EXPECT_FALSE(layer->battleView->Visible());
+  EXPECT_EQ(layer->run.killScore, 200);
+  EXPECT_TRUE(layer->TouchEnabled()) << "the walk goes on";
+  EXPECT_EQ(layer->MonsterFields().hp, 0);
+}
+
+TEST_F(BattleFlow, KillingTheBossMarksItsArea) {
+  g_Info.dungeonLv = 2;
+  g_Info.dungeonArea = 3;
+  StartRun();
+  layer->run.atGoal = true;
+  EnterBattle(0);
+  Foe().hp = 1;
+  layer->battle.battleAction = 1;
+  for (long d : {50, 50, 1, 0}) rng.Push(d);
+  layer->BeforePlayerAttackProcess();
+  harness.Wait(3.0);
+  ASSERT_TRUE(layer->run.battleResultShown);
+  EXPECT_TRUE(layer->run.bossKilled);
+  Tap(kNowhere);
+  EXPECT_TRUE(store_->GetBool("data_dungeon_lv02_03"));
+  EXPECT_FALSE(store_->GetBool("data_dungeon_lv02_02"));
+}
+
+struct RescueCase {
+  const char* name;
+  bool treasure12;
+  bool reviver;
+  int waiting;
+  bool revived;
+  bool switched;
+};
+
+class BattleRescue : public BattleFlow, public ::testing::WithParamInterface<RescueCase> {};
+
+TEST_P(BattleRescue, DeadHeroIsRevivedSwitchedOrLost) {
+  const RescueCase& c = GetParam();
+  g_Info.treasureCount[11] = c.treasure12 ? 1 : 0;
+  g_Info.reviverOwned = c.reviver;
+  g_Info.waitingChar = c.waiting;
+  if (c.waiting >= 0) {
+    g_Info.level[c.waiting] = 3;
+    g_Info.active[c.waiting] = true;
+  }
+  store_->SetBool("data_Reviver_OK", c.reviver);
+  StartRun();
+  EnterBattle(0);
+  Hero().hp = 0;
+  layer->BattleTurnEnd();
+  harness.Wait(3.0);
+  EXPECT_EQ(layer->run.reviveReady, c.treasure12 && !c.revived);
+  if (c.revived) {
+    EXPECT_EQ(Hero().hp, layer->run.maxHp);
+    EXPECT_TRUE(layer->run.inBattle);
+    EXPECT_FALSE(layer->run.waitingHeroActive);
+    EXPECT_EQ(g_Info.reviverOwned, c.reviver) << "the reviver stays for later";
+  } else if (c.switched) {
+    EXPECT_TRUE(layer->run.waitingHeroActive);
+    EXPECT_EQ(Hero().character, c.waiting);
+    EXPECT_GT(Hero().hp, 0);
+    EXPECT_TRUE(layer->run.inBattle) << "the same monster fights on";
+    EXPECT_FALSE(g_Info.reviverOwned);
+    EXPECT_FALSE(store_->GetBool("data_Reviver_OK"));
+  } else {
+    EXPECT_FALSE(layer->run.inBattle);
+    EXPECT_EQ(layer->run.killScore, 200) << "the battle end counts its points whatever";
+    EXPECT_EQ(g_Info.reviverOwned, c.reviver);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, BattleRescue,
+    ::testing::Values(RescueCase{"treasure 12 first", true, true, 1, true, false},
+                      RescueCase{"reviver and a waiting hero", false, true, 2, false, true},
+                      RescueCase{"reviver but nobody waits", false, true, -1, false, false},
+                      RescueCase{"a waiting hero without reviver", false, false, 1, false, false}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(BattleFlow, ChanceIsPaidOnceAndSpentByTheTurn) {
+  StartRun();
+  EnterBattle(0);
+  layer->run.runMoney = 15;
+  layer->BuyChance();
+  EXPECT_TRUE(layer->battle.chanceActive);
+  EXPECT_EQ(layer->run.runMoney, 5);
+  layer->BuyChance();
+  EXPECT_EQ(layer->run.runMoney, 5);
+  layer->BattleTurnEnd();
+  EXPECT_FALSE(layer->battle.chanceActive);
+  layer->BuyChance();
+  EXPECT_FALSE(layer->battle.chanceActive);
+}
+
+TEST_F(BattleFlow, SkillMenuArmsASkillAndTheVikingGoesOutOfControl) {
+  g_Info.level[kWarrior] = 3;
+  g_Info.skillLv[kWarrior][0] = 1;
+  StartRun();
+  EnterBattle(0);
+  Hero().mp = 10;
+  layer->HeroTouched();
+  ASSERT_NE(layer->battleView->GetChildByTag(3), nullptr);
+  layer->SkillSelect01();
+  EXPECT_EQ(layer->battle.attackType, 1);
+  EXPECT_EQ(Hero().mp, 0);
+  EXPECT_EQ(layer->battleView->GetChildByTag(3), nullptr);
+  auto* text = layer->battleView->GetChildByTag<Label>(5);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->String(), "[Rush]MP : 10 EFFECT : 5+ATK(0.2) +Bleeding1");
+
+  layer->battle.furyFlags[0] = true;
+  layer->HeroTouched();
+  EXPECT_EQ(layer->battleView->GetChildByTag(3), nullptr);
+  text = layer->battleView->GetChildByTag<Label>(5);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->String(), "Out of control!!");
+}
+
+}  // namespace
+}  // namespace dd
