@@ -219,13 +219,17 @@ class MapLayer : public Layer {
   // ---- plug-in: bag items (stubs in map_layer_bag_stubs.cpp)
   void ItemUse(Node* sender);
 
-  // ---- plug-in: result screen (stubs in map_layer_result_stubs.cpp)
+  // ---- result screen (map_layer_game_over*.cpp)
   void TotScoreSum();
   void GameOver();
   // A touch began while the result screen is up.
   void ResultTouchBegan(Vec2 point);
   void ResultShopReleased();
   void ResultBackReleased();
+  // Opens the boss chest that has shaken on the result screen, and takes it away.
+  void GetChestOpen(Node* chest);
+  Sprite* resultPanel = nullptr;
+  AtlasLabel* totalLabel = nullptr;
 
  private:
   void ScaleButton(Node* node, float scale);

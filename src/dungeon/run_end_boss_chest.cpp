@@ -20,6 +20,17 @@ int BossChestTreasure(int value) {
   return treasure;
 }
 
+PictureCell TreasurePicture(int treasure) {
+  static constexpr const char* kSheets[3] = {"img_treasure03.png", "img_treasure02.png",
+                                             "img_treasure01.png"};
+  if (treasure < 1 || treasure > 12) treasure = 1;
+  const int column = (treasure - 1) % 3;  // which sheet
+  const int group = (treasure - 1) / 3;   // which cell of it
+  static constexpr int kCellX[4] = {128, 0, 128, 0};
+  static constexpr int kCellY[4] = {128, 128, 0, 0};
+  return {kSheets[column], kCellX[group], kCellY[group], 128, 128};
+}
+
 EquipmentCells EquipmentChestCells(int rarity, int kind, int pictureNumber) {
   EquipmentCells cells;
   cells.frameX = rarity * kEquipmentCell;

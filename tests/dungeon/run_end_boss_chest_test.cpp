@@ -34,6 +34,25 @@ TEST(BossChest, BandEdges) {
   for (const auto& c : cases) EXPECT_EQ(BossChestTreasure(c.value), c.treasure) << c.value;
 }
 
+TEST(TreasurePicture, SheetByColumnCellByGroup) {
+  const struct {
+    int treasure;
+    const char* file;
+    int x, y;
+  } cases[] = {
+      {1, "img_treasure03.png", 128, 128}, {3, "img_treasure01.png", 128, 128},
+      {5, "img_treasure02.png", 0, 128},   {9, "img_treasure01.png", 128, 0},
+      {10, "img_treasure03.png", 0, 0},    {12, "img_treasure01.png", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const PictureCell cell = TreasurePicture(c.treasure);
+    EXPECT_EQ(cell.file, c.file) << c.treasure;
+    EXPECT_EQ(cell.x, c.x) << c.treasure;
+    EXPECT_EQ(cell.y, c.y) << c.treasure;
+    EXPECT_EQ(cell.width, 128);
+  }
+}
+
 TEST(BossChest, EquipmentCellsByRarityKindAndPicture) {
   const struct {
     int rarity, kind, picture;

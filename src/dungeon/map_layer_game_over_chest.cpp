@@ -1,0 +1,70 @@
+#include "dungeon/map_layer.h"
+#include "dungeon/run_end_boss_chest.h"
+#include "dungeon/run_end_save.h"
+#include "dungeon/walk_services.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "state/game_sound.h"
+
+namespace dd {
+
+namespace {
+
+constexpr int kTreasureChestLevel = 9;
+
+Rect CellRect(const PictureCell& cell) {
+  return {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.width),
+          static_cast<float>(cell.height)};
+}
+
+// Two glows turn in opposite directions behind what the chest gave.
+void AddGlows(Node* chest, Vec2 at) {
+  const BlendFunc light{BlendFactor::kOne, BlendFactor::kOneMinusSrcColor};
+  const struct {
+    const char* file;
+    float turn;
+  } glows[] = {{"Eff_Flash_01(512x512).png", 180}, {"Eff_Flash_02(512x512).png", -180}};
+  for (const auto& glow : glows) {
+    auto sprite = Sprite::Create(glow.file);
+    sprite->SetPosition(at);
+    sprite->SetBlendFunc(light);
+    sprite->RunAction(RepeatForever::Create(RotateBy::Create(3, glow.turn)));
+    chest->AddChild(std::move(sprite), 0);
+  }
+  PlayEffect("es_flash.wav");
+}
+
+}  // namespace
+
+void MapLayer::GetChestOpen(Node* chest) {
+  if (!resultPanel) return;
+  auto open = Sprite::Create("img_treasure_open_illu.png");
+  open->SetAnchorPoint({0, 0});
+  open->SetPosition(-125, 430);
+  Sprite* opened = resultPanel->AddChild(std::move(open), 100, 0);
+  if (chest) chest->RemoveFromParent();
+
+  if (run.dungeonLevel == kTreasureChestLevel) {
+    const int treasure = BossChestTreasure(DrawBossChestValue(WalkRng()));
+    const Vec2 at{110, 130};
+    auto picture =
+        Sprite::Create(TreasurePicture(treasure).file, CellRect(TreasurePicture(treasure)));
+    picture->SetPosition(at);
+    opened->AddChild(std::move(picture), 1);
+    AddGlows(opened, at);
+    if (KeyValueStore* store = Platform().store) {
+      SaveOneTreasure(*store, treasure);
+      store->Flush();
+    }
+  } else {
+    // The equipment half: the item generator stores a new piece in the bag and the chest shows
+    // it here, in its rarity's frame at (112, 125). Until the generator is in, the chest opens
+    // with its glow only.
+    AddGlows(opened, {112, 125});
+  }
+
+  opened->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
+  run.resultShown = true;
+}
+
+}  // namespace dd

@@ -1,0 +1,81 @@
+#include <string>
+
+#include "app/scene_registry.h"
+#include "dungeon/map_layer.h"
+#include "dungeon/run_end_rules.h"
+#include "dungeon/walk_services.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "state/data_keys.h"
+
+namespace dd {
+
+namespace {
+
+constexpr int kBackTag = 0;
+constexpr int kShopTag = 1;
+constexpr float kPress = 0.1f;
+
+bool GameClearOk() {
+  KeyValueStore* store = Platform().store;
+  return store && store->GetBool(keys::GameClearOk());
+}
+
+// The counter stays right-aligned on the panel as it grows.
+void ShowCounter(MapLayer& layer) {
+  if (!layer.totalLabel || !layer.resultPanel) return;
+  AtlasLabel& label = *layer.totalLabel;
+  label.SetString(std::to_string(layer.run.shownScore));
+  label.SetPosition(layer.resultPanel->ContentSize().width - label.ContentSize().width - 10, 480);
+}
+
+}  // namespace
+
+void MapLayer::TotScoreSum() {
+  if (!run.resultShown || run.shownScore == run.totalScore) return;
+  run.shownScore = NextShownScore(run.shownScore, run.totalScore);
+  ShowCounter(*this);
+}
+
+void MapLayer::ResultTouchBegan(Vec2 point) {
+  // Any touch shows the whole total at once.
+  run.shownScore = run.totalScore;
+  ShowCounter(*this);
+  const ResultPress press = ResultButtonsAt(point.x, point.y);
+  if (press.back) {
+    if (Node* back = resultPanel->GetChildByTag(kBackTag)) {
+      back->RunAction(ScaleTo::Create(kPress, 0.9f));
+    }
+    run.resultBackPressed = true;
+  }
+  if (press.shop) {
+    if (Node* shop = resultPanel->GetChildByTag(kShopTag)) {
+      shop->RunAction(ScaleTo::Create(kPress, 0.9f));
+    }
+    run.resultShopPressed = true;
+  }
+}
+
+void MapLayer::ResultShopReleased() {
+  run.resultShopPressed = false;
+  if (Node* shop = resultPanel ? resultPanel->GetChildByTag(kShopTag) : nullptr) {
+    shop->RunAction(ScaleTo::Create(kPress, 1));
+  }
+  const ResultExitChoice exit = ShopButtonExit(run.dungeonLevel, run.bossKilled, GameClearOk());
+  if (exit.to == ResultExit::kShop) SwitchScene("Shop", exit.fadeSeconds);
+}
+
+void MapLayer::ResultBackReleased() {
+  run.resultBackPressed = false;
+  const ResultExitChoice exit = BackButtonExit(run.dungeonLevel, run.bossKilled, GameClearOk());
+  if (exit.to == ResultExit::kEnding) {
+    SwitchScene("EndingScene", exit.fadeSeconds);
+    return;
+  }
+  if (Node* back = resultPanel ? resultPanel->GetChildByTag(kBackTag) : nullptr) {
+    back->RunAction(ScaleTo::Create(kPress, 1));
+  }
+  SwitchScene("RankScene", exit.fadeSeconds);
+}
+
+}  // namespace dd
