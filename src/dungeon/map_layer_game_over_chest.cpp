@@ -63,7 +63,11 @@ void MapLayer::GetChestOpen(Node* chest) {
     AddGlows(opened, {112, 125});
   }
 
+  // Opacity belongs to each node alone, so what lies in the chest fades out with it.
   opened->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
+  for (const NodePtr& inside : opened->Children()) {
+    inside->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
+  }
   run.resultShown = true;
 }
 

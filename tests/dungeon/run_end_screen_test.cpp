@@ -160,6 +160,7 @@ TEST_F(RunEndScreenTest, BossKillSavesTheTreasuresAndOffersTheChest) {
     EXPECT_EQ(store->GetBool(keys::TreasureOk(11)), c.level == 9);
     engine.Wait(2.0);
     EXPECT_EQ(open->Opacity(), 0);
+    for (const NodePtr& inside : open->Children()) EXPECT_EQ(inside->Opacity(), 0);
   }
 }
 
