@@ -1,0 +1,110 @@
+// The real binary, headless, on a store of its own: what a player's first and later launches do
+// to the save file.
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "state/data_keys.h"
+
+namespace dd {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+class LaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dice-delve-launch-XXXXXX";
+    folder_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  Outcome Launch(const std::string& script, const std::string& options = "") {
+    const std::string scriptFile = folder_ + "/script.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string("'") + DD_TEST_BINARY +
+                                "' --headless --epoch 1700000000 --store '" + Store() +
+                                "' --script '" + scriptFile + "' " + options;
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+  }
+
+  std::string Store() const { return folder_ + "/settings.db"; }
+
+  // Every row of the settings table, read straight from the file.
+  std::map<std::string, std::string> Rows() const {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+          reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  std::string folder_;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(LaunchTest, FirstTouchOnAnEmptyStoreLeadsToThePrologueWithTheTitleMusic) {
+  const Outcome run = Launch("state\nevents\ntap 160 300\nwait 0.2\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(Contains(run.out, "\"scene\":\"LoadingLayer\"")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "{\"calls\":[\"music bg_title_opening.mp3\"]}")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "\"scene\":\"OpeningScene\",\"transition\":false")) << run.out;
+  EXPECT_EQ(Rows(), (std::map<std::string, std::string>{{"data_SoundState", "1"}}));
+}
+
+TEST_F(LaunchTest, TheHubsFirstVisitWritesExactlyTheFirstRunKeys) {
+  ASSERT_EQ(Launch("wait 0.1\n", "--start RankScene").status, 0);
+  std::map<std::string, std::string> expected;
+  for (const std::string& key : AllDataKeyNames()) {
+    const bool neverWritten = key == "data_SelectedCha" || key == "data_GameClearOK" ||
+                              key.rfind("data_dungeon_lv", 0) == 0;
+    if (neverWritten) continue;
+    std::string value = "0";
+    if (key == "data_SoundState" || key == "data_cha00_Active") value = "1";
+    if (key == "data_SelectedWaitingCha") value = "-1";
+    if (Contains(key, "_Lv")) value = "1";  // character and skill levels
+    expected[key] = value;
+  }
+  EXPECT_EQ(Rows(), expected);
+}
+
+TEST_F(LaunchTest, ASecondLaunchGoesStraightToTheHubAndWritesNothing) {
+  ASSERT_EQ(Launch("wait 0.1\n", "--start RankScene").status, 0);
+  const auto before = Rows();
+  const Outcome run = Launch("tap 160 300\nwait 0.2\nstate\n");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(Contains(run.out, "\"scene\":\"RankScene\",\"transition\":false")) << run.out;
+  EXPECT_EQ(Rows(), before);
+}
+
+}  // namespace
+}  // namespace dd
