@@ -19,7 +19,7 @@ Manifest SmallManifest() {
   Picture monster = sheet;
   monster.name = "img_monster_lv01.png";
   m.pictures.push_back(monster);
-  m.sounds.push_back({"bg_title.mp3", "title", true, 3});
+  m.sounds.push_back({"bg_title.mp3", "title", true, true, 3});
   return m;
 }
 

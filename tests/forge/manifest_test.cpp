@@ -22,6 +22,7 @@ TEST(Manifest, ReadsPicturesCellsSoundsAndFonts) {
             "cell 0 0 10 10 button \"TWO WORDS\" up  # trailing note\n"
             "cell 10 0 10 10 button NO down\n"
             "sound se_a.wav click\n"
+            "sound se_b.wav whir loop\n"
             "music bg_a.mp3 title\n"
             "font F.ttf\n",
             &m, &error))
@@ -35,11 +36,14 @@ TEST(Manifest, ReadsPicturesCellsSoundsAndFonts) {
   EXPECT_EQ(p.cells[0].Arg(1), "up");
   EXPECT_EQ(p.cells[0].Arg(2), "");
   EXPECT_EQ(p.cells[1].x, 10);
-  ASSERT_EQ(m.sounds.size(), 2u);
+  ASSERT_EQ(m.sounds.size(), 3u);
   EXPECT_FALSE(m.sounds[0].music);
-  EXPECT_TRUE(m.sounds[1].music);
+  EXPECT_FALSE(m.sounds[0].loop);
+  EXPECT_TRUE(m.sounds[1].loop);
+  EXPECT_TRUE(m.sounds[2].music);
+  EXPECT_TRUE(m.sounds[2].loop);
   EXPECT_EQ(WrittenName(m.sounds[0]), "se_a.wav");
-  EXPECT_EQ(WrittenName(m.sounds[1]), "bg_a.wav");
+  EXPECT_EQ(WrittenName(m.sounds[2]), "bg_a.wav");
   EXPECT_TRUE(m.Contains("F.ttf"));
   EXPECT_FALSE(m.Contains("bg_a.wav"));
 }
@@ -62,7 +66,9 @@ TEST(Manifest, RejectsWhatWouldMakeABrokenAsset) {
       {"picture a.png 10by10\n", "line 1: bad size '10by10'"},
       {"picture a.png 0x10\n", "line 1: bad size '0x10'"},
       {"picture a.png 10x10\ncell 0 0 1 1 word \"OPEN\n", "line 2: unterminated quote"},
-      {"sound s.wav\n", "line 1: expected: sound NAME RECIPE"},
+      {"sound s.wav\n", "line 1: expected: sound NAME RECIPE [loop]"},
+      {"sound s.wav beep twice\n", "line 1: expected: sound NAME RECIPE [loop]"},
+      {"music m.mp3 calm loop\n", "line 1: expected: music NAME MOOD"},
       {"texture a.png 1x1\n", "line 1: unknown entry 'texture'"},
   };
   for (const Case& c : cases) {

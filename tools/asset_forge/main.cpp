@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
     const int soundCount = static_cast<int>(manifest.sounds.size());
     Parallel(soundCount, jobs, [&](int i) {
       const Sound& s = manifest.sounds[i];
-      std::vector<float> samples = s.music ? ComposeMusic(s.recipe) : SynthesizeEffect(s.recipe);
+      std::vector<float> samples =
+          s.music ? ComposeMusic(s.recipe) : SynthesizeEffect(s.recipe, s.loop);
       if (samples.empty()) {
         errors.Add("line " + std::to_string(s.line) + ": unknown " +
                    (s.music ? "mood '" : "recipe '") + s.recipe + "'");

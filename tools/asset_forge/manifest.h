@@ -45,6 +45,7 @@ struct Sound {
   std::string name;    // the name the game asks for
   std::string recipe;  // effect recipe or music mood
   bool music = false;
+  bool loop = false;  // played looping: its end must run on into its start
   int line = 0;
 };
 
@@ -181,9 +182,11 @@ inline bool ParseManifest(std::istream& in, Manifest* out, std::string* error) {
       c.line = number;
       m.pictures.back().cells.push_back(c);
     } else if (key == "sound" || key == "music") {
-      if (w.size() != 3) return fail("expected: " + key + " NAME RECIPE");
+      const bool loopWord = w.size() == 4 && w[3] == "loop";
+      if (w.size() != 3 && !(key == "sound" && loopWord))
+        return fail("expected: " + key + (key == "sound" ? " NAME RECIPE [loop]" : " NAME MOOD"));
       if (m.Contains(w[1])) return fail(w[1] + " is listed twice");
-      m.sounds.push_back({w[1], w[2], key == "music", number});
+      m.sounds.push_back({w[1], w[2], key == "music", key == "music" || loopWord, number});
     } else if (key == "font") {
       if (w.size() != 2) return fail("expected: font NAME");
       if (m.Contains(w[1])) return fail(w[1] + " is listed twice");
