@@ -82,6 +82,7 @@ void MapLayer::BattleEnd() {
   torchLoop = 0;
   if (progressGroup) progressGroup->SetVisible(true);
   if (actionButton) actionButton->SetVisible(true);
+  if (bottomPanel) bottomPanel->SetVisible(true);
   SlotReels::RemoveFinalStrips(stage);
   if (stage) stage->RemoveChildByTag(kReelBackingTag);
   run.inBattle = false;

@@ -63,7 +63,9 @@ void MapLayer::MapEventBattle() {
   SetTouchEnabled(false);
 
   if (progressGroup) progressGroup->SetVisible(false);
+  // The battle's own buttons take the places of the throw and the pub exit.
   if (actionButton) actionButton->SetVisible(false);
+  if (bottomPanel) bottomPanel->SetVisible(false);
   auto backing = Sprite::Create("img_whiteboard.png", {0, 0, 410, 120});
   backing->SetAnchorPoint({0, 0});
   backing->SetPosition(35, 185);

@@ -249,6 +249,9 @@ void Battle(cairo_t* cr, double w, double h, int room) {
   RadialGlow(cr, 240, 330, 80, Hex(r.light), 0.25);
   Torch(cr, 90, 260, 1.0);
   Torch(cr, 390, 260, 1.0);
+  // The three slot reels turn behind this window, over the white backing of the battle.
+  CutHole(cr, 35, 495, 410, 120, 0);
+  GoldFrame(cr, 31, 491, 418, 128, 4, 3);
   if (room == 2)
     for (int i = 0; i < 9; ++i) {
       double x = 20 + i * 55, len = 30 + Hash01(70, i) * 50;
