@@ -1,0 +1,124 @@
+// One frame of the busiest battle moment: the mage's Meteo raining on a monster that does not
+// fall, while a coin shower pours out of it — meteors in flight, landings with their explosions,
+// notices and damage numbers, and some sixty coins in the air.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "battle/monster.h"
+#include "characters/player_state.h"
+#include "dungeon/map_layer.h"
+#include "platform/engine/engine.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "state/info.h"
+
+namespace {
+
+class BenchTexture final : public dd::Texture {
+ public:
+  int Width() const override { return 512; }
+  int Height() const override { return 512; }
+};
+
+class BenchGraphics final : public dd::GraphicsSource {
+ public:
+  dd::TexturePtr LoadTexture(const std::string&) override { return texture_; }
+  dd::TextImage RenderText(const std::string&, const dd::TextStyle& style) override {
+    return {texture_, {100.0f, style.size}};
+  }
+
+ private:
+  dd::TexturePtr texture_ = std::make_shared<BenchTexture>();
+};
+
+class CountingRenderer final : public dd::Renderer {
+ public:
+  void BeginFrame(dd::Color4B) override {}
+  void DrawQuad(const dd::Texture*, const dd::Quad&, dd::Color4B, dd::BlendFunc) override {
+    ++quads;
+  }
+  void EndFrame() override {}
+  long quads = 0;
+};
+
+struct MeteoStorm {
+  MeteoStorm() {
+    rng.Seed(20261222);
+    director.SetGraphicsSource(&graphics);
+    dd::Platform().director = &director;
+    dd::Platform().rng = &rng;
+    dd::g_Info = dd::Info();
+    dd::g_Info.dungeonLv = 10;
+    dd::g_Info.dungeonArea = 3;
+    dd::g_Info.selectedChar = dd::kMage;
+    dd::g_Info.waitingChar = -1;
+    dd::g_Info.level[dd::kMage] = 30;
+    dd::g_Info.active[dd::kMage] = true;
+    for (int& s : dd::g_Info.skillLv[dd::kMage]) s = 10;
+    dd::g_Info.skillLv[dd::kNinja][2] = 10;
+    auto scene = dd::MapLayer::scene();
+    layer = dd::MapLayer::Of(*scene);
+    director.RunWithScene(scene);
+    layer->MapEventBattle();
+    Run(2.0);
+    layer->battle.battleAction = 1;
+    layer->battle.attackType = 3;
+    layer->PlayerAttack();
+    Run(3.0);
+  }
+  ~MeteoStorm() {
+    director.RunWithScene(dd::Scene::Create());
+    director.Step(kFrame);
+    dd::Platform().director = nullptr;
+    dd::Platform().rng = nullptr;
+  }
+
+  // Keeps the storm up: the monster never falls, meteors keep coming and the shower never ends.
+  void Frame() {
+    if (layer->monster) layer->monster->hp = 1 << 30;
+    layer->run.coinShower = true;
+    layer->run.coinsToDrop = layer->run.coinsDropped + 1000;
+    director.Step(kFrame);
+  }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) Frame();
+  }
+
+  static constexpr float kFrame = 1.0f / 60.0f;
+  BenchGraphics graphics;
+  dd::Director director;
+  dd::LibcRng rng;
+  dd::MapLayer* layer = nullptr;
+};
+
+std::size_t CountNodes(const dd::Node& node) {
+  std::size_t n = 1;
+  for (const auto& child : node.Children()) n += CountNodes(*child);
+  return n;
+}
+
+void BM_BattleMeteoFrameStep(benchmark::State& state) {
+  MeteoStorm storm;
+  for (auto _ : state) storm.Frame();
+  state.counters["nodes"] = static_cast<double>(CountNodes(*storm.layer));
+  // Coins, meteors, explosions and notices hang on the battle view.
+  state.counters["in view"] = static_cast<double>(storm.layer->battleView->Children().size());
+}
+BENCHMARK(BM_BattleMeteoFrameStep);
+
+void BM_BattleMeteoFrameStepAndDraw(benchmark::State& state) {
+  MeteoStorm storm;
+  CountingRenderer renderer;
+  for (auto _ : state) {
+    storm.Frame();
+    storm.director.Draw(renderer);
+  }
+  state.counters["quads/frame"] =
+      benchmark::Counter(static_cast<double>(renderer.quads), benchmark::Counter::kAvgIterations);
+  state.counters["nodes"] = static_cast<double>(CountNodes(*storm.layer));
+}
+BENCHMARK(BM_BattleMeteoFrameStepAndDraw);
+
+}  // namespace
