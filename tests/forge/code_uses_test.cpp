@@ -54,23 +54,38 @@ TEST(SourceScan, ListedNamesIncludePrintfPatterns) {
   for (const Case& c : cases) EXPECT_EQ(NameIsListed(c.quoted, m), c.listed) << c.quoted;
 }
 
-TEST(SourceScan, FindsRectanglesCutNextToOnePictureName) {
+TEST(SourceScan, FindsTheRectanglesCutRightAfterAPictureName) {
   const Manifest m = SmallManifest();
   const std::string code =
-      "auto ok = Sprite::Create(\"img_btn(68x46).png\",\n"
-      "                         Rect{68, 46, 68.0f, 46});\n"
-      "auto cell = Cell(\"img_btn(68x46).png\", TextureRect(-5, 0, 68, 46));\n"
-      "Color4B tint{255, 0, 0, 255};\n"
-      "auto both = Pair(\"img_btn(68x46).png\", \"img_monster_lv01.png\", Rect{0, 0, 999, 1});\n"
-      "auto loose = Rect{0, 0, 999, 999};\n";
+      "auto a = Sprite::Create(\"img_btn(68x46).png\",\n"
+      "                        Rect{68, 46, 68.0f, 46});\n"
+      "auto b = Cell(\"img_btn(68x46).png\", 136, 0, 68, 46);\n"
+      "const Row kRows[] = {{\"img_btn(68x46).png\", {-5, 0, 68, 46}, {12.5f, 4}},\n"
+      "                     {\"img_monster_lv01.png\", {0, 46, 68, 46}}};\n"
+      "auto c = Sprite::Create(\"img_btn(68x46).png\", Color4B{255, 0, 0, 255});\n"
+      "auto d = FromCells(\"img_monster_lv01.png\", Row(3, 68, 46), Grid(102, 46));\n"
+      "auto e = Label(\"img_btn(68x46).png\", \"text\", Rect{0, 0, 999, 999});\n"
+      "auto f = Rect{0, 0, 999, 999};\n";
+  struct Want {
+    const char* picture;
+    double x, y, w, h;
+    int line;
+  };
+  const Want want[] = {
+      {"img_btn(68x46).png", 68, 46, 68, 46, 2},  {"img_btn(68x46).png", 136, 0, 68, 46, 3},
+      {"img_btn(68x46).png", -5, 0, 68, 46, 4},   {"img_monster_lv01.png", 0, 46, 68, 46, 5},
+      {"img_monster_lv01.png", 0, 0, 204, 46, 7}, {"img_monster_lv01.png", 0, 0, 204, 92, 7},
+  };
   std::vector<CutRect> cuts = FindCuts(code, m);
-  ASSERT_EQ(cuts.size(), 2u);
-  EXPECT_EQ(cuts[0].picture, "img_btn(68x46).png");
-  EXPECT_EQ(cuts[0].line, 2);
-  EXPECT_DOUBLE_EQ(cuts[0].x, 68);
-  EXPECT_DOUBLE_EQ(cuts[0].height, 46);
-  EXPECT_DOUBLE_EQ(cuts[1].x, -5);
-  EXPECT_EQ(cuts[1].line, 3);
+  ASSERT_EQ(cuts.size(), std::size(want));
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    EXPECT_EQ(cuts[i].picture, want[i].picture) << i;
+    EXPECT_DOUBLE_EQ(cuts[i].x, want[i].x) << i;
+    EXPECT_DOUBLE_EQ(cuts[i].y, want[i].y) << i;
+    EXPECT_DOUBLE_EQ(cuts[i].width, want[i].w) << i;
+    EXPECT_DOUBLE_EQ(cuts[i].height, want[i].h) << i;
+    EXPECT_EQ(cuts[i].line, want[i].line) << i;
+  }
 }
 
 Manifest GameManifest() {

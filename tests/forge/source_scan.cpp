@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 
 #include "../../tools/asset_forge/manifest.h"
@@ -71,32 +70,44 @@ bool NameIsListed(const std::string& quoted, const Manifest& manifest) {
 }
 
 std::vector<CutRect> FindCuts(const std::string& source, const Manifest& manifest) {
-  static const std::regex rect(
-      R"re(\w*Rect\s*[({]\s*(-?[0-9.]+)f?\s*,\s*(-?[0-9.]+)f?\s*,\s*(-?[0-9.]+)f?\s*,\s*(-?[0-9.]+)f?\s*[)}])re");
+  static const std::string kNum = R"(\s*(-?[0-9]+(?:\.[0-9]*)?)f?\s*)";
+  // Rect{x, y, w, h}, {x, y, w, h}, Picture(x, y, w, h): a group of four numbers.
+  static const std::regex group(R"((\w*)\s*[({])" + kNum + "," + kNum + "," + kNum + "," + kNum +
+                                R"([)}])");
+  // Cell("name", x, y, w, h): four numbers straight after the name.
+  static const std::regex args("^\\s*," + kNum + "," + kNum + "," + kNum + "," + kNum + "[),]");
+  // The frame-strip helpers of the battle effects: Row(count, w, h) and Grid(w, h) (two by two).
+  static const std::regex row(R"(\bRow\s*\()" + kNum + "," + kNum + "," + kNum + R"(\))");
+  static const std::regex grid(R"(\bGrid\s*\()" + kNum + "," + kNum + R"(\))");
   std::vector<CutRect> cuts;
-  size_t start = 0;
-  while (start < source.size()) {
-    size_t end = source.find(';', start);
-    if (end == std::string::npos) end = source.size();
-    const std::string statement = source.substr(start, end - start);
-    std::set<std::string> pictures;
-    for (auto it = std::sregex_iterator(statement.begin(), statement.end(), AssetLiteral());
-         it != std::sregex_iterator(); ++it)
-      if (manifest.FindPicture((*it)[1].str())) pictures.insert((*it)[1].str());
-    if (pictures.size() == 1) {
-      for (auto it = std::sregex_iterator(statement.begin(), statement.end(), rect);
-           it != std::sregex_iterator(); ++it) {
-        CutRect cut;
-        cut.picture = *pictures.begin();
-        cut.x = std::stod((*it)[1].str());
-        cut.y = std::stod((*it)[2].str());
-        cut.width = std::stod((*it)[3].str());
-        cut.height = std::stod((*it)[4].str());
-        cut.line = LineAt(source, start + it->position(0));
-        cuts.push_back(cut);
-      }
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), AssetLiteral());
+       it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1].str();
+    if (!manifest.FindPicture(name)) continue;
+    // What follows the name up to the next string or the end of the statement.
+    const size_t from = it->position(0) + it->length(0);
+    size_t to = std::min(source.find(';', from), source.find('"', from));
+    if (to == std::string::npos) to = source.size();
+    const std::string tail = source.substr(from, to - from);
+    auto add = [&](double x, double y, double w, double h, size_t at) {
+      cuts.push_back({name, x, y, w, h, LineAt(source, from + at)});
+    };
+    std::smatch m;
+    if (std::regex_search(tail, m, args))
+      add(std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m.position(0));
+    for (auto g = std::sregex_iterator(tail.begin(), tail.end(), group);
+         g != std::sregex_iterator(); ++g) {
+      const std::string prefix = (*g)[1].str();
+      if (prefix.find("olor") != std::string::npos) continue;  // Color4B{r, g, b, a}
+      add(std::stod((*g)[2]), std::stod((*g)[3]), std::stod((*g)[4]), std::stod((*g)[5]),
+          g->position(0));
     }
-    start = end + 1;
+    for (auto r = std::sregex_iterator(tail.begin(), tail.end(), row); r != std::sregex_iterator();
+         ++r)
+      add(0, 0, std::stod((*r)[1]) * std::stod((*r)[2]), std::stod((*r)[3]), r->position(0));
+    for (auto r = std::sregex_iterator(tail.begin(), tail.end(), grid); r != std::sregex_iterator();
+         ++r)
+      add(0, 0, 2 * std::stod((*r)[1]), 2 * std::stod((*r)[2]), r->position(0));
   }
   return cuts;
 }

@@ -28,8 +28,10 @@ struct CutRect {
   int line = 0;
 };
 
-// Rectangle literals (Rect{x, y, w, h}, SomethingRect(x, y, w, h)) in a statement that names
-// exactly one listed picture.
+// The rectangles cut right after a listed picture's name, before the next string or the end of
+// the statement: Rect{x, y, w, h} or {x, y, w, h}, four numbers as the next arguments, and the
+// frame strips Row(count, w, h) and Grid(w, h). Colours ({r, g, b, a} after Color...) are not
+// rectangles.
 std::vector<CutRect> FindCuts(const std::string& source, const Manifest& manifest);
 
 // Every .h and .cpp below the folder, sorted.
