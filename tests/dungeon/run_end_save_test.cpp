@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "hub/memory_store.h"
+#include "platform/store/memory_store.h"
 #include "state/data_keys.h"
+#include "state/recording_store.h"
 
 namespace dd {
 namespace {
@@ -16,7 +17,8 @@ TEST(TreasureMaxCount, CapsOfTheCollection) {
 }
 
 TEST(SaveRunTreasures, AddsToTheStoredCountsWithinTheCaps) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   store.SetInt(keys::TreasureCnt(1), 99);
   store.SetInt(keys::TreasureCnt(4), 10);
   store.SetInt(keys::TreasureCnt(7), 250);  // an edited store
@@ -43,7 +45,8 @@ TEST(SaveRunTreasures, AddsToTheStoredCountsWithinTheCaps) {
 }
 
 TEST(SaveOneTreasure, BossChestTreasureCountsOnceWithinItsCap) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   store.SetInt(keys::TreasureCnt(11), 1);
   SaveOneTreasure(store, 11);
   SaveOneTreasure(store, 3);
@@ -74,7 +77,8 @@ TEST(SaveRunEnd, WhatEachKindOfEndKeeps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    test::MemoryStore store;
+    MemoryStore memory;
+    RecordingStore store{memory};
     store.SetInt("data_BestScore", 5000);
     store.SetInt("data_Money", 100);
     store.SetInt(keys::TreasureCnt(1), 5);
@@ -103,13 +107,14 @@ TEST(SaveRunEnd, WhatEachKindOfEndKeeps) {
     // The record's treasures wait for the next hub visit.
     EXPECT_EQ(info.treasureCount[0], 0);
     ASSERT_FALSE(store.writes.empty());
-    EXPECT_EQ(store.writes.back(), test::MemoryStore::kFlush);
-    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(), test::MemoryStore::kFlush), 1);
+    EXPECT_EQ(store.writes.back(), "flush");
+    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(), "flush"), 1);
   }
 }
 
 TEST(SaveRunEnd, TheBestScoreIsComparedWithTheStoreNotTheRecord) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   store.SetInt("data_BestScore", 3000);
   Info info;
   info.bestScore = 9000;  // stale record

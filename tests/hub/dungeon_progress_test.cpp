@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "hub/memory_store.h"
+#include "platform/store/memory_store.h"
 #include "state/data_keys.h"
+#include "state/recording_store.h"
 
 namespace dd {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 using Cleared = std::vector<std::pair<int, int>>;
 
 ClearFlags FlagsWith(const Cleared& cleared) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   for (auto [level, area] : cleared) store.SetBool(keys::DungeonCleared(level, area), true);
   return ClearFlags::Read(store);
 }
@@ -98,7 +100,8 @@ TEST(ClearFlags, RunStartsAtTheFirstUnclearedArea) {
 }
 
 TEST(MarkAreaCleared, WritesTheFlagOnlyTheFirstTime) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   MarkAreaCleared(store, 2, 3);
   EXPECT_TRUE(store.GetBool("data_dungeon_lv02_03"));
   ASSERT_EQ(store.writes.size(), 1u);

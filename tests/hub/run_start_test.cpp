@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "hub/dungeon_progress.h"
-#include "hub/memory_store.h"
+#include "platform/store/memory_store.h"
 #include "state/data_keys.h"
 #include "state/equipment_keys.h"
+#include "state/recording_store.h"
 
 namespace dd {
 namespace {
@@ -27,14 +28,16 @@ TEST(BagHasFreeSlot, OnlyTheFifteenBagFlagsCount) {
        true},
   };
   for (const auto& c : cases) {
-    test::MemoryStore store;
+    MemoryStore memory;
+    RecordingStore store{memory};
     for (int slot : c.taken) store.SetBool(BagFlagKey(slot), true);
     EXPECT_EQ(BagHasFreeSlot(store), c.free) << c.name;
   }
 }
 
 TEST(ChooseRunStart, LevelFromTheRowAreaFromTheFlagsNoticeFromTheBag) {
-  test::MemoryStore store;
+  MemoryStore memory;
+  RecordingStore store{memory};
   store.SetBool(keys::DungeonCleared(3, 1), true);
   const ClearFlags flags = ClearFlags::Read(store);
 
