@@ -24,7 +24,7 @@ void RepairBagFlags(KeyValueStore& store);
 // the four worn slots of the character. Empty entries (slot 0) stay in the list, in place.
 std::vector<EquipmentRecord> LoadInventoryItems(KeyValueStore& store, int character);
 
-// Every entry LoadInventoryItems gives for bag indices 0..18 and worn slots 100..103.
+// The inventory asks for bag records 0..18; those past the fifteen always come out empty.
 constexpr int kLoadedBagEntries = 19;
 
 }  // namespace dd
