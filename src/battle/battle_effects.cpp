@@ -1,11 +1,13 @@
 #include "battle/battle_effects.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/action_compose.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_instant.h"
 #include "platform/engine/action_interval.h"
+#include "platform/engine/atlas_label.h"
 
 namespace dd {
 
@@ -112,6 +114,15 @@ Sprite* ShowStatusNotice(Node* parent, StatusWord word, Vec2 position) {
       RemoveSelf::Create(),
   }));
   return notice;
+}
+
+void ShowTickValue(Node* parent, int value, Vec2 position) {
+  if (!parent) return;
+  auto digits = AtlasLabel::Create(std::to_string(value), "font_no_r27.png", 27, 34, '0');
+  digits->SetScale(0.5f);
+  digits->SetPosition(position);
+  Node* shown = parent->AddChild(std::move(digits), 9999);
+  shown->RunAction(Sequence::Create({FadeOut::Create(2.0f), RemoveSelf::Create()}));
 }
 
 std::shared_ptr<Sprite> MakeStatusIcon(StatusIcon icon) {

@@ -40,6 +40,9 @@ enum class StatusWord { kPoisoned = 0, kFainted = 1, kBleeding = 2, kHealing = 3
 // The status word swells to 4, settles at 2, then drifts up 50 and fades.
 Sprite* ShowStatusNotice(Node* parent, StatusWord word, Vec2 position);
 
+// A tick's value under its status word, in the large digits, fading over 2 s.
+void ShowTickValue(Node* parent, int value, Vec2 position);
+
 // Cells of "img_debuff_icon01(31x31).png".
 enum class StatusIcon {
   kBleeding = 0,

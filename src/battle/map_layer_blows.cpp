@@ -71,6 +71,15 @@ void MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
     n->SetTag(kNoticeTag);
   }
   if (!alive) return;
+  if (heroFrame && who == kMonk) {
+    Sprite* impact = battleView->AddChild(Sprite::Create("img_eff_hit02(256x256).png"), 9);
+    impact->SetPosition(Over(heroFrame, 50, 100));
+    impact->SetScale(0.1f);
+    impact->RunAction(
+        Sequence::Create({Spawn::Create({EaseOut::Create(ScaleTo::Create(0.25f, 1.0f), 4.0f),
+                                         FadeOut::Create(0.25f)}),
+                          RemoveSelf::Create()}));
+  }
   if (heroFrame && (who == kWarrior || who == kNinja || who == kViking)) {
     Sprite* spark =
         PlayEffectOnce(battleView, BattleAnim::kSwordSpark, Over(heroFrame, 50, 100), 9);

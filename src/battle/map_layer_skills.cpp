@@ -128,6 +128,11 @@ void MapLayer::PlayerAttack() {
   // Melee: into the monster, the blows, and back home.
   auto melee = [&](std::vector<ActionPtr> blows) {
     std::vector<ActionPtr> steps{RotateTo::Create(0, 10), Place::Create(kMeleeSpot)};
+    if (who == kViking) {
+      // She leaps on a curve instead of stepping in.
+      steps = {RotateTo::Create(0, 10),
+               BezierTo::Create(0.3f, {{200, 480}, {275, 480}, kMeleeSpot})};
+    }
     for (auto& b : blows) steps.push_back(b);
     steps.push_back(Wait(0.5f));
     steps.push_back(RotateTo::Create(0, 0));

@@ -273,7 +273,8 @@ void MapLayer::MonsterBloodingCheck() {
            {0, -31}, tick.turnsLeft);
   ShowStatusNotice(battleView, StatusWord::kBleeding,
                    {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowDamageNumber(tick.damage, {350, monsterFrame->Position().y + 80});
+  ShowTickValue(battleView, tick.damage,
+                {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f - 40});
   if (tick.buffEnded && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
   if (monster->hp > 0) {
     PlayerRepStart();
@@ -291,7 +292,8 @@ void MapLayer::MonsterPoisoningCheck() {
            {31, -31}, tick.turnsLeft);
   ShowStatusNotice(battleView, StatusWord::kPoisoned,
                    {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowDamageNumber(tick.damage, {350, monsterFrame->Position().y + 80});
+  ShowTickValue(battleView, tick.damage,
+                {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f - 40});
   if (tick.buffEnded && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
   if (monster->hp > 0) {
     PlayerRepStart();
