@@ -225,3 +225,61 @@ TEST_F(BattleFlow, SkillMenuArmsASkillAndTheVikingGoesOutOfControl) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+class MeteoFlow : public BattleFlow {
+ protected:
+  void SetUp() override {
+    BattleFlow::SetUp();
+    g_Info.selectedChar = kMage;
+    g_Info.level[kMage] = 6;
+    g_Info.active[kMage] = true;
+    for (int& s : g_Info.skillLv[kMage]) s = 1;
+  }
+  // Arms Meteo (draw 0: three meteors) and fires it; every later draw is 1: each meteor lands
+  // (1 + LUK 25 + hit rate 17 is no miss) for 2 x (2 x (ATK 28 x 2 + 9) - DEF 5) = 250.
+  void CastMeteo(int monsterHp) {
+    StartRun();
+    EnterBattle(0);
+    Foe().hp = monsterHp;
+    Hero().mp = 400;
+    rng.Push(0);
+    layer->SkillSelect03();
+    ASSERT_EQ(layer->battle.attackType, 3);
+    EXPECT_EQ(Hero().mp, 0);
+    EXPECT_EQ(layer->run.coinsToDrop, 3);
+    rng.Push(1);
+    layer->battle.battleAction = 1;
+    layer->run.actionRunning = true;  // as the spin leaves it
+    layer->PlayerAttack();
+  }
+};
+
+TEST_F(MeteoFlow, ThreeMeteorsStartATenthApartAndEachLands) {
+  CastMeteo(10000);
+  harness.Wait(1.05);
+  EXPECT_EQ(layer->run.coinsDropped, 1) << "the first meteor a second after the cast";
+  harness.Wait(0.2);
+  EXPECT_EQ(layer->run.coinsDropped, 3);
+  EXPECT_EQ(Foe().hp, 10000);
+  harness.Wait(0.6);
+  EXPECT_EQ(Foe().hp, 10000 - 3 * 250);
+  EXPECT_TRUE(layer->run.actionRunning) << "the script ends 3.8 s after the first meteor";
+  harness.Wait(3.2);
+  EXPECT_FALSE(layer->run.actionRunning);
+  EXPECT_EQ(layer->battleView->Position().x, 0) << "the shaking has stopped";
+}
+
+TEST_F(MeteoFlow, MeteorsOnACorpseDealNothingAndTheMonsterDiesOnce) {
+  CastMeteo(300);
+  harness.Wait(2.0);
+  EXPECT_EQ(Foe().hp, 300 - 2 * 250);
+  harness.Wait(1.0);
+  EXPECT_TRUE(layer->run.battleResultShown);
+  EXPECT_EQ(layer->run.moneyGained, 2) << "one victory: level 1 x (1 % 10 + 1)";
+}
+
+}  // namespace
+}  // namespace dd
