@@ -2,6 +2,8 @@
 #include "dungeon/run_end_boss_chest.h"
 #include "dungeon/run_end_save.h"
 #include "dungeon/walk_services.h"
+#include "items/item_equipment.h"
+#include "items/item_pictures.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/game_sound.h"
@@ -57,10 +59,15 @@ void MapLayer::GetChestOpen(Node* chest) {
       store->Flush();
     }
   } else {
-    // The equipment half: the item generator stores a new piece in the bag and the chest shows
-    // it here, in its rarity's frame at (112, 125). Until the generator is in, the chest opens
-    // with its glow only.
-    AddGlows(opened, {112, 125});
+    // The generator stores the new piece in the bag itself; the chest only shows it.
+    const Vec2 at{112, 125};
+    auto made = ItemEquipment::createItem();
+    auto shown = ItemEquipment::FromRecord(*made, LoadTexture(kItemSheet));
+    if (shown->frameSprite) {
+      shown->frameSprite->SetPosition(at);
+      opened->AddChild(shown->frameSprite, 1);
+    }
+    AddGlows(opened, at);
   }
 
   // Opacity belongs to each node alone, so what lies in the chest fades out with it.

@@ -31,13 +31,4 @@ PictureCell TreasurePicture(int treasure) {
   return {kSheets[column], kCellX[group], kCellY[group], 128, 128};
 }
 
-EquipmentCells EquipmentChestCells(int rarity, int kind, int pictureNumber) {
-  EquipmentCells cells;
-  cells.frameX = rarity * kEquipmentCell;
-  cells.frameY = 0;
-  cells.itemX = pictureNumber * kEquipmentCell;
-  cells.itemY = (kind + 1) * kEquipmentCell;
-  return cells;
-}
-
 }  // namespace dd

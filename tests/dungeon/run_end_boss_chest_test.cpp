@@ -53,23 +53,5 @@ TEST(TreasurePicture, SheetByColumnCellByGroup) {
   }
 }
 
-TEST(BossChest, EquipmentCellsByRarityKindAndPicture) {
-  const struct {
-    int rarity, kind, picture;
-    EquipmentCells cells;
-  } cases[] = {
-      {0, 0, 0, {0, 0, 0, 74}},
-      {4, 3, 2, {296, 0, 148, 296}},
-      {2, 4, 5, {148, 0, 370, 370}},
-  };
-  for (const auto& c : cases) {
-    const EquipmentCells cells = EquipmentChestCells(c.rarity, c.kind, c.picture);
-    EXPECT_EQ(cells.frameX, c.cells.frameX);
-    EXPECT_EQ(cells.frameY, c.cells.frameY);
-    EXPECT_EQ(cells.itemX, c.cells.itemX);
-    EXPECT_EQ(cells.itemY, c.cells.itemY);
-  }
-}
-
 }  // namespace
 }  // namespace dd

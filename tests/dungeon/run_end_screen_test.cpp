@@ -6,7 +6,9 @@
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "hub/screen_fixture.h"
+#include "items/item_equipment.h"
 #include "state/data_keys.h"
+#include "state/equipment_keys.h"
 #include "state/record_loader.h"
 
 namespace dd {
@@ -138,8 +140,8 @@ TEST_F(RunEndScreenTest, BossKillSavesTheTreasuresAndOffersTheChest) {
     layer->run.totalScore = 9000;
     layer->run.runTreasureFound[3] = true;
     layer->run.runTreasureCount[3] = 2;
-    rng.Push(0);   // the tip
-    rng.Push(90);  // the level-9 chest: 9500, treasure 11
+    rng.Push(0);                // the tip
+    if (c.chest) rng.Push(90);  // the chest: 9500, treasure 11 on level 9
     layer->GameOver();
     EXPECT_EQ(store->GetInt(keys::TreasureCnt(4)), 10);
     EXPECT_TRUE(store->GetBool(keys::TreasureOk(4)));
@@ -158,6 +160,11 @@ TEST_F(RunEndScreenTest, BossKillSavesTheTreasuresAndOffersTheChest) {
     EXPECT_EQ(calls.Count("effect es_flash.wav"), 1);
     EXPECT_EQ(store->GetInt(keys::TreasureCnt(11)), c.level == 9 ? 1 : 0);
     EXPECT_EQ(store->GetBool(keys::TreasureOk(11)), c.level == 9);
+    // Elsewhere the chest holds a new piece of equipment, already in the bag.
+    EXPECT_EQ(open->GetChildByTag(ItemEquipment::kFrameTag) != nullptr, c.level != 9);
+    if (c.level != 9) {
+      EXPECT_TRUE(store->GetBool(BagFlagKey(kFirstBagPosition)));
+    }
     engine.Wait(2.0);
     EXPECT_EQ(open->Opacity(), 0);
     for (const NodePtr& inside : open->Children()) EXPECT_EQ(inside->Opacity(), 0);
