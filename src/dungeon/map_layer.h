@@ -207,7 +207,7 @@ class MapLayer : public Layer {
   void MapEventChest();
   void ChestOpen();
 
-  // ---- plug-in: pub (stubs in map_layer_pub_stubs.cpp)
+  // ---- plug-in: pub (map_layer_pub.cpp, map_layer_pub_spin.cpp)
   // The landing found the pub (pubFound is already set).
   void MapEventPub();
   // The action rectangle was touched inside the pub: spin or stop.
@@ -215,6 +215,10 @@ class MapLayer : public Layer {
   void PubExitTouched();
   void PubSpinReleased();
   void PubExitReleased();
+  void SecretPub(Node* sender);
+  void SecretPubSlotResult();
+  void HiringColleague(Node* sender);
+  void CancelHiringCollegue(Node* sender);
 
   // ---- plug-in: bag items (stubs in map_layer_bag_stubs.cpp)
   void ItemUse(Node* sender);

@@ -1,0 +1,169 @@
+// Inside the secret pub: paying for a spin, the reels with the pub's symbols, what three equal
+// symbols give, and the hiring of the level's colleague.
+#include "characters/player_state.h"
+#include "dungeon/map_layer.h"
+#include "dungeon/pub_notice.h"
+#include "dungeon/pub_rules.h"
+#include "dungeon/run_pictures.h"
+#include "dungeon/walk_services.h"
+#include "platform/services.h"
+#include "platform/store/memory_store.h"
+#include "state/game_sound.h"
+#include "state/info.h"
+
+namespace dd {
+
+namespace {
+
+constexpr Vec2 kStageCentre{240, 400};
+constexpr int kPubNoticeTag = 0;
+constexpr float kFacesScale = 0.4f;
+
+// Without a settings store (a screen under test) the pub's writes go nowhere lasting.
+KeyValueStore& PubStore() {
+  static MemoryStore scratch;
+  KeyValueStore* store = Platform().store;
+  return store ? *store : scratch;
+}
+
+// The banner cell of "img_game_inn_text(316x57).png" that names a prize; -1 for none.
+float BannerRow(PubOutcome outcome) {
+  switch (outcome) {
+    case PubOutcome::kBeer:
+      return 57;
+    case PubOutcome::kBarbecue:
+      return 0;
+    case PubOutcome::kKiss:
+      return 114;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+void MapLayer::PubActionTouched() {
+  if (run.reelsSpinning) {
+    ScaleButton(actionButton, 1.1f);
+    run.reelStopPressed = true;
+    return;
+  }
+  // One spin at a time, and a press still waiting for its release is not paid twice.
+  if (run.reelsStopping || run.actionRunning || run.pubSpinPressed) return;
+  if (run.runMoney < kPubSpinPrice) {
+    Sprite* box = pubPicture->AddChild(PubNoticeBox(kStageCentre), 2, kPubNoticeTag);
+    FillPubNotice(*box, {{kSpinNoMoneyText, 50, 60, {210, 50}}}, {240, 30}, 0,
+                  {{kOkButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+    run.popupOpen = true;
+    return;
+  }
+  PlayEffect("se_money.wav");
+  PayPubSpin(run, PubStore());
+  ScaleButton(actionButton, 1.1f);
+  run.pubSpinPressed = true;
+}
+
+void MapLayer::PubSpinReleased() {
+  ScaleButton(actionButton, 1);
+  run.pubSpinPressed = false;
+
+  const int level = run.dungeonLevel;
+  ReelSymbols symbols;
+  symbols.texture = "img_inn_slotcard(100x100).png";
+  symbols.spinCell = [level](int, bool) {
+    return DrawPubSpinCell(WalkRng(), PubSymbolCount(level, g_Info));
+  };
+  symbols.finalStrip = [this, level](int reel) {
+    return DrawPubFinalStrip(WalkRng(), reel, reels.Result(1), PubSymbolCount(level, g_Info));
+  };
+  symbols.specialCell = [level](int symbol) -> std::shared_ptr<Sprite> {
+    const Colleague* colleague = ColleagueOfLevel(level);
+    if (symbol != kPubColleague || !colleague) return nullptr;
+    const PictureCell face = HeroPicture(colleague->character);
+    auto cell = Sprite::Create(face.file,
+                               {static_cast<float>(face.x), static_cast<float>(face.y),
+                                static_cast<float>(face.width), static_cast<float>(face.height)});
+    cell->SetScale(kFacesScale);
+    return cell;
+  };
+  SlotReels::Hooks hooks;
+  hooks.stopRequested = [this] { return run.reelsStopping; };
+  hooks.onReelSettling = [this](int reel) {
+    PlayEffect("se_stop_roulette.wav");
+    if (reel == kReelCount) {
+      StopEffect(diceLoop);
+      diceLoop = 0;
+    }
+  };
+  hooks.onSettled = [this] { SecretPubSlotResult(); };
+  reels.Start(stage, std::move(symbols), std::move(hooks));
+
+  run.reelsSpinning = true;
+  run.actionRunning = true;
+  diceLoop = PlayEffect("se_dice.wav", true);
+}
+
+void MapLayer::SecretPubSlotResult() {
+  run.reelsStopping = false;
+  reels.ClearStopFlags();
+  const int code = reels.Code();
+  const PubOutcome outcome = PubOutcomeForCode(code);
+  if (outcome == PubOutcome::kBarbecue) PlayEffect("se_eat.wav");
+  if (outcome == PubOutcome::kKiss) PlayEffect("se_kiss.wav");
+
+  int noHp = 0;
+  int noLuk = 0;
+  const PubPrize prize = ApplyPubSpin(code, run.dungeonLevel, hero ? hero->hp : noHp,
+                                      hero ? hero->luk : noLuk, run, g_Info, PubStore());
+  if (prize.colleague) {
+    Sprite* box = pubPicture->AddChild(PubNoticeBox(kStageCentre), 2, kPubNoticeTag);
+    auto coin = Sprite::Create("img_money.png");
+    coin->SetAnchorPoint({0, 0});
+    coin->SetPosition(30, 20);
+    coin->SetScale(0.5f);
+    box->AddChild(std::move(coin), 2);
+    FillPubNotice(*box,
+                  {{prize.colleague->offerText, 50, 50, {190, 50}},
+                   {std::to_string(prize.colleague->price), 40, 20, {80, 20}, TextAlignH::kCenter}},
+                  {200, 30}, 2,
+                  {{kYesButtonCell, [this](Node* sender) { HiringColleague(sender); }},
+                   {kNoButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+    run.popupOpen = true;
+  }
+
+  const float row = BannerRow(prize.outcome);
+  if (row >= 0) {
+    auto banner = Sprite::Create("img_game_inn_text(316x57).png", {0, row, 316, 57});
+    banner->SetPosition(kStageCentre);
+    Node* shown = stage->AddChild(std::move(banner), 9999);
+    shown->RunAction(Sequence::Create({
+        ScaleTo::Create(0.2f, 2),
+        ScaleTo::Create(0.2f, 1),
+        DelayTime::Create(0.3f),
+        Spawn::Create({MoveBy::Create(3.0f, {0, 50}), FadeOut::Create(2.0f)}),
+        RemoveSelf::Create(),
+    }));
+  }
+
+  run.actionRunning = false;
+  SetTouchEnabled(true);
+}
+
+void MapLayer::HiringColleague(Node*) {
+  Node* box = pubPicture->GetChildByTag(kPubNoticeTag);
+  if (!box) return;
+  const HireResult result = HireColleague(run.dungeonLevel, run, g_Info, PubStore());
+  box->RemoveAllChildren();
+  if (result.hired) PlayEffect("se_money.wav");
+  FillPubNotice(*box, {{result.text, 25, 50, {240, 50}, TextAlignH::kCenter}}, {240, 30}, 3,
+                {{kOkButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+  if (result.hired) PlayEffect("bg_battle_win.mp3");
+}
+
+void MapLayer::CancelHiringCollegue(Node*) {
+  PlayEffect("se_push_btn.wav");
+  run.popupOpen = false;
+  pubPicture->RemoveChildByTag(kPubNoticeTag);
+}
+
+}  // namespace dd
