@@ -212,6 +212,7 @@ void MapLayer::PlayerAttack() {
       melee({hitWith(ClockingHit(t)), Call([this, t] {
                hero->hideTurns = ClockingHideTurns(t);
                hero->RunAction(FadeTo::Create(0.7f, 122));
+               ShowHideIcon();
              })});
       break;
     case 23: {

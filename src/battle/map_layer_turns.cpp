@@ -204,11 +204,17 @@ void MapLayer::PlayerHealingCheck() {
   }
 }
 
+void MapLayer::ShowHideIcon() {
+  if (hero && heroFrame) {
+    ShowIcon(heroFrame, kHideIconTag, StatusIcon::kHiding, {-124, -31}, hero->hideTurns, 0.75f);
+  }
+}
+
 void MapLayer::PlayerHideCheck() {
   if (!hero) return;
   const HideTick tick = TickHiding(*hero, ActiveCharacter(run, g_Info));
   if (!tick.ticked || !heroFrame) return;
-  ShowIcon(heroFrame, kHideIconTag, StatusIcon::kHiding, {-124, -31}, tick.turnsLeft, 0.75f);
+  ShowHideIcon();
   if (tick.reappears) {
     heroFrame->RemoveChildByTag(kHideIconTag);
     hero->RunAction(FadeTo::Create(0.7f, 255));

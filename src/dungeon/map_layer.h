@@ -155,6 +155,7 @@ class MapLayer : public Layer {
   void BattleTurnEnd();
   void PlayerHealingCheck();
   void PlayerHideCheck();
+  void ShowHideIcon();
   void MonsterBloodingCheck();
   void MonsterPoisoningCheck();
   void MonsterAddBloodingCheck();

@@ -283,3 +283,55 @@ TEST_F(MeteoFlow, MeteorsOnACorpseDealNothingAndTheMonsterDiesOnce) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+TEST_F(BattleFlow, TicksThatKillTheMonsterStopItsAttack) {
+  StartRun();
+  EnterBattle(0);
+  Foe().hp = 30;
+  Foe().bleedPerTurn = 20;
+  Foe().bleedTurns = 2;
+  Foe().poisonPerTurn = 15;
+  Foe().poisonTurns = 3;
+  const int hp = Hero().hp;
+  layer->battle.battleAction = 3;
+  rng.Push(4);  // the victory gold, and nothing else may draw
+  const std::size_t drawn = rng.Used();
+  layer->BeforeMonserAttackProcess();
+  harness.Wait(0.1);
+  EXPECT_EQ(Foe().hp, 10) << "bleeding first";
+  harness.Wait(0.6);
+  EXPECT_EQ(Foe().hp, -5);
+  harness.Wait(2.0);
+  EXPECT_EQ(Hero().hp, hp) << "a dead monster does not attack";
+  EXPECT_TRUE(layer->run.battleResultShown);
+  EXPECT_EQ(layer->run.moneyGained, 5);
+  EXPECT_EQ(rng.Used(), drawn + 1);
+  EXPECT_EQ(rng.Overruns(), 0u);
+}
+
+TEST_F(BattleFlow, AHiddenHeroIsNotAttackedWhileTheTicksGoOn) {
+  g_Info.selectedChar = kNinja;
+  g_Info.level[kNinja] = 1;
+  g_Info.active[kNinja] = true;
+  StartRun();
+  EnterBattle(0);
+  Hero().hideTurns = 2;
+  Foe().poisonPerTurn = 5;
+  Foe().poisonTurns = 4;
+  const int hp = Hero().hp;
+  layer->battle.battleAction = 4;
+  const std::size_t drawn = rng.Used();
+  layer->BeforeMonserAttackProcess();
+  harness.Wait(2.0);
+  EXPECT_EQ(Hero().hp, hp);
+  EXPECT_EQ(Foe().hp, 85);
+  EXPECT_EQ(Hero().hideTurns, 1) << "the turn after the monster's counts down";
+  EXPECT_EQ(rng.Used(), drawn);
+  EXPECT_TRUE(layer->TouchEnabled());
+}
+
+}  // namespace
+}  // namespace dd
