@@ -204,9 +204,16 @@ class MapLayer : public Layer {
   unsigned diceLoop = 0;
   unsigned torchLoop = 0;
 
-  // ---- plug-in: chest (stubs in map_layer_chest_stubs.cpp)
+  // ---- chest found on the track (map_layer_chest.cpp)
   void MapEventChest();
+  // The touch began on the waiting chest: it rises, then opens.
+  void ChestTouched();
   void ChestOpen();
+  void ChestOpenPointMessage();
+  // The question whether to leave with the treasure.
+  void ChestOpenEnd();
+  void ExitDungeon();
+  void NoExitDungeon();
 
   // ---- plug-in: pub (map_layer_pub.cpp, map_layer_pub_spin.cpp)
   // The landing found the pub (pubFound is already set).
@@ -221,7 +228,8 @@ class MapLayer : public Layer {
   void HiringColleague(Node* sender);
   void CancelHiringCollegue(Node* sender);
 
-  // ---- plug-in: bag items (stubs in map_layer_bag_stubs.cpp)
+  // ---- bag items (map_layer_bag.cpp)
+  // The call-back of the three bag items; the sender's tag tells which.
   void ItemUse(Node* sender);
 
   // ---- result screen (map_layer_game_over*.cpp)

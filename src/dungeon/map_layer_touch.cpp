@@ -21,7 +21,7 @@ void MapLayer::ScaleButton(Node* node, float scale) {
 
 bool MapLayer::TouchBegan(Vec2 p) {
   TouchHunchback(p);
-  if (run.chestWaiting && In(kChestArea, p)) ChestOpen();
+  if (run.chestWaiting && In(kChestArea, p)) ChestTouched();
   if (run.resultShown) ResultTouchBegan(p);
   if (run.battleResultShown) {
     CloseBattleResult();

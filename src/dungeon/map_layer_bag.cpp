@@ -1,0 +1,80 @@
+#include "characters/player_state.h"
+#include "dungeon/consumable_rules.h"
+#include "dungeon/map_layer.h"
+#include "platform/services.h"
+#include "state/game_sound.h"
+
+namespace dd {
+
+namespace {
+
+constexpr float kStageWidth = 480.0f;
+constexpr float kStageHeight = 800.0f;
+constexpr int kNoticeTag = 16;
+constexpr Rect kBombCell{210, 0, 105, 105};
+
+// The refusal of an item: a notice over the whole stage whose OK closes it as the event
+// notices close.
+void ShowItemNotice(MapLayer& layer, const std::string& text, bool centred) {
+  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  notice->SetPosition(kStageWidth * 0.5f, kStageHeight * 0.5f);
+  Sprite* box = layer.stage->AddChild(std::move(notice), 999, kNoticeTag);
+  auto label = Label::Create(text, "Arial", 18, {210, 70},
+                             centred ? TextAlignH::kCenter : TextAlignH::kLeft);
+  label->SetColor({255, 255, 255});
+  if (centred) {
+    label->SetPosition(box->ContentSize().width * 0.5f, box->ContentSize().height * 0.5f);
+  } else {
+    label->SetAnchorPoint({0, 0});
+    label->SetPosition(45, 52);
+  }
+  box->AddChild(std::move(label));
+  const std::string sheet = "img_btn_shop01(68x46).png";
+  auto ok = MenuItem::Create(Picture(sheet, {68, 0, 68, 46}), Picture(sheet, {68, 46, 68, 46}),
+                             [&layer](Node* sender) { layer.SecretPubCancel(sender); });
+  auto menu = Menu::Create({ok});
+  menu->SetPosition(250, 30);
+  box->AddChild(std::move(menu));
+  layer.run.popupOpen = true;
+}
+
+}  // namespace
+
+void MapLayer::ItemUse(Node* sender) {
+  if (!sender || !hero) return;
+  HeroPools pools{hero->hp, hero->mp, run.maxHp, run.maxMp};
+  const ItemUseResult used =
+      UseBagItem(sender->Tag(), pools, run.inBattle, g_Info, Platform().store);
+  hero->hp = pools.hp;
+  hero->mp = pools.mp;
+  if (!used.sound.empty()) PlayEffect(used.sound);
+
+  switch (used.outcome) {
+    case ItemUseOutcome::kNothing:
+    case ItemUseOutcome::kDrunk:
+      // The bag stays open for the next potion.
+      return;
+    case ItemUseOutcome::kAlreadyFull:
+    case ItemUseOutcome::kBattleOnly:
+      run.bagOpen = false;
+      if (bag) bag->SetVisible(false);
+      ShowItemNotice(*this, used.notice, used.outcome == ItemUseOutcome::kAlreadyFull);
+      return;
+    case ItemUseOutcome::kBombThrown:
+      break;
+  }
+  run.actionRunning = true;
+  run.bagOpen = false;
+  if (bag) bag->SetVisible(false);
+  battle.bombThrown = true;
+  auto bomb = Sprite::Create("img_shop_icon01(105x105).png", kBombCell);
+  const Size frame = heroFrame ? heroFrame->ContentSize() : hero->ContentSize();
+  bomb->SetPosition(frame.width * 0.5f, frame.height * 0.5f);
+  Sprite* flying = hero->AddChild(std::move(bomb));
+  flying->RunAction(Sequence::Create({
+      BezierBy::Create(1, {{200, 150}, {200, 150}, {350, 0}}),
+      CallFuncN::Create([this](Node* arrived) { EffectBomb(arrived); }),
+  }));
+}
+
+}  // namespace dd

@@ -1,0 +1,142 @@
+#include "dungeon/chest_glows.h"
+#include "dungeon/chest_rules.h"
+#include "dungeon/map_layer.h"
+#include "dungeon/run_end_boss_chest.h"
+#include "dungeon/run_end_save.h"
+#include "dungeon/walk_services.h"
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "state/game_sound.h"
+
+namespace dd {
+
+namespace {
+
+constexpr float kStageWidth = 480.0f;
+constexpr float kStageHeight = 800.0f;
+constexpr int kChestTag = 9;
+constexpr int kQuestionTag = 10;
+constexpr Vec2 kWaitingAt{240, 240};
+constexpr Vec2 kOpenAt{240, 340};
+constexpr Vec2 kPrizeAt{110, 130};
+constexpr Vec2 kNoticeAt{kStageWidth * 0.5f, kStageHeight / 1.7f};
+
+// A chest notice grows in, settles, then drifts up and fades on its own while the chest's
+// sequence goes on; the drift takes the label away when it ends.
+std::vector<ActionPtr> NoticeSteps(float rest) {
+  return {
+      ScaleTo::Create(0.2f, 3),
+      ScaleTo::Create(0.2f, 2),
+      DelayTime::Create(0.3f),
+      CallFuncN::Create([](Node* label) {
+        label->RunAction(Sequence::Create({
+            Spawn::Create({MoveBy::Create(3, {0, 50}), FadeOut::Create(2)}),
+            RemoveSelf::Create(),
+        }));
+      }),
+      DelayTime::Create(rest),
+  };
+}
+
+Label* ShowChestNotice(Sprite* stage, const std::string& text) {
+  auto label = Label::Create(text, "Arial", 15);
+  label->SetColor({255, 255, 255});
+  label->SetAnchorPoint({0.5f, 0});
+  label->SetPosition(kNoticeAt);
+  return stage->AddChild(std::move(label), 9999);
+}
+
+std::shared_ptr<MenuItem> ShopButton(float cellX, std::function<void()> answer) {
+  const std::string sheet = "img_btn_shop01(68x46).png";
+  return MenuItem::Create(Picture(sheet, {cellX, 0, 68, 46}), Picture(sheet, {cellX, 46, 68, 46}),
+                          [answer](Node*) { answer(); });
+}
+
+}  // namespace
+
+void MapLayer::MapEventChest() {
+  stage->RemoveChildByTag(kChestTag);
+  auto chest = Sprite::Create("img_treasure_illu.png");
+  chest->SetPosition(kWaitingAt);
+  stage->AddChild(std::move(chest), 100, kChestTag);
+  run.chestWaiting = true;
+  SetTouchEnabled(true);
+}
+
+void MapLayer::ChestTouched() {
+  // Only a chest still standing where it was put opens; one on its way up ignores the touch.
+  Node* chest = stage->GetChildByTag(kChestTag);
+  if (!chest || chest->NumberOfRunningActions() > 0 || chest->Position().y != kWaitingAt.y) {
+    return;
+  }
+  PlayEffect("se_chest_open.wav");
+  chest->RunAction(Sequence::Create({
+      MoveTo::Create(1, kOpenAt),
+      CallFunc::Create([this] { ChestOpen(); }),
+  }));
+}
+
+void MapLayer::ChestOpen() {
+  SetTouchEnabled(false);
+  stage->RemoveChildByTag(kChestTag);
+  auto open = Sprite::Create("img_treasure_open_illu.png");
+  open->SetPosition(kOpenAt);
+  Sprite* chest = stage->AddChild(std::move(open), 100, kChestTag);
+
+  const LandingChestLoot loot = OpenLandingChest(WalkRng(), run, g_Info, Platform().store);
+  const PictureCell cell = TreasurePicture(loot.shownTreasure);
+  auto prize =
+      Sprite::Create(cell.file, {static_cast<float>(cell.x), static_cast<float>(cell.y),
+                                 static_cast<float>(cell.width), static_cast<float>(cell.height)});
+  prize->SetPosition(kPrizeAt);
+  chest->AddChild(std::move(prize), 2);
+  AddChestGlows(chest, kPrizeAt);
+
+  std::vector<ActionPtr> steps = NoticeSteps(1.5f);
+  steps.push_back(CallFunc::Create([this] { ChestOpenPointMessage(); }));
+  steps.push_back(DelayTime::Create(1.5f));
+  steps.push_back(CallFunc::Create([this] { ChestOpenEnd(); }));
+  steps.push_back(DelayTime::Create(0.7f));
+  ShowChestNotice(stage, ChestGoldText(loot.gold))->RunAction(Sequence::Create(std::move(steps)));
+}
+
+void MapLayer::ChestOpenPointMessage() {
+  ShowChestNotice(stage, ChestScoreText(run.chestPoints))
+      ->RunAction(Sequence::Create(NoticeSteps(0.7f)));
+  run.totalScore += run.chestPoints;
+}
+
+void MapLayer::ChestOpenEnd() {
+  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  notice->SetPosition(kNoticeAt);
+  Sprite* box = stage->AddChild(std::move(notice), 9999, kQuestionTag);
+  auto text = Label::Create(kChestExitQuestion, "Arial", 16, {200, 100}, TextAlignH::kLeft);
+  text->SetColor({255, 255, 255});
+  text->SetAnchorPoint({0, 0});
+  text->SetPosition(50, 20);
+  box->AddChild(std::move(text));
+  auto menu = Menu::Create(
+      {ShopButton(68, [this] { ExitDungeon(); }), ShopButton(136, [this] { NoExitDungeon(); })});
+  menu->AlignItemsHorizontallyWithPadding(2);
+  menu->SetPosition(200, 30);
+  box->AddChild(std::move(menu));
+}
+
+void MapLayer::ExitDungeon() {
+  if (KeyValueStore* store = Platform().store) SaveRunTreasures(*store, TreasuresOfRun(run));
+  run.chestWaiting = false;
+  stage->RemoveChildByTag(kQuestionTag);
+  stage->RemoveChildByTag(kChestTag);
+  GameOver();
+}
+
+void MapLayer::NoExitDungeon() {
+  run.chestWaiting = false;
+  stage->RemoveChildByTag(kQuestionTag);
+  stage->RemoveChildByTag(kChestTag);
+  // The die is free again, and its button looks so.
+  run.diceBusy = false;
+  SetTouchEnabled(true);
+}
+
+}  // namespace dd
