@@ -1,3 +1,4 @@
+#include "dungeon/chest_glows.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/run_end_boss_chest.h"
 #include "dungeon/run_end_save.h"
@@ -6,7 +7,6 @@
 #include "items/item_pictures.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
-#include "state/game_sound.h"
 
 namespace dd {
 
@@ -17,23 +17,6 @@ constexpr int kTreasureChestLevel = 9;
 Rect CellRect(const PictureCell& cell) {
   return {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.width),
           static_cast<float>(cell.height)};
-}
-
-// Two glows turn in opposite directions behind what the chest gave.
-void AddGlows(Node* chest, Vec2 at) {
-  const BlendFunc light{BlendFactor::kOne, BlendFactor::kOneMinusSrcColor};
-  const struct {
-    const char* file;
-    float turn;
-  } glows[] = {{"Eff_Flash_01(512x512).png", 180}, {"Eff_Flash_02(512x512).png", -180}};
-  for (const auto& glow : glows) {
-    auto sprite = Sprite::Create(glow.file);
-    sprite->SetPosition(at);
-    sprite->SetBlendFunc(light);
-    sprite->RunAction(RepeatForever::Create(RotateBy::Create(3, glow.turn)));
-    chest->AddChild(std::move(sprite), 0);
-  }
-  PlayEffect("es_flash.wav");
 }
 
 }  // namespace
@@ -53,7 +36,7 @@ void MapLayer::GetChestOpen(Node* chest) {
         Sprite::Create(TreasurePicture(treasure).file, CellRect(TreasurePicture(treasure)));
     picture->SetPosition(at);
     opened->AddChild(std::move(picture), 1);
-    AddGlows(opened, at);
+    AddChestGlows(opened, at);
     if (KeyValueStore* store = Platform().store) {
       SaveOneTreasure(*store, treasure);
       store->Flush();
@@ -67,7 +50,7 @@ void MapLayer::GetChestOpen(Node* chest) {
       shown->frameSprite->SetPosition(at);
       opened->AddChild(shown->frameSprite, 1);
     }
-    AddGlows(opened, at);
+    AddChestGlows(opened, at);
   }
 
   // Opacity belongs to each node alone, so what lies in the chest fades out with it.
