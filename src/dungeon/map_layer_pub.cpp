@@ -1,4 +1,5 @@
 // The secret pub: its offer on the walk, the way in and the way out.
+#include "battle/battle_layout.h"
 #include "battle/slot_reels.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/pub_notice.h"
@@ -36,6 +37,12 @@ void MapLayer::SecretPub(Node*) {
   board->SetVisible(false);
   pubPicture->SetVisible(true);
   run.inPub = true;
+  // The reels show through a window of the pub picture, as they do in battle.
+  auto backing = Sprite::Create("img_whiteboard.png", {0, 0, 410, 120});
+  backing->SetAnchorPoint({0, 0});
+  backing->SetPosition(35, 185);
+  stage->RemoveChildByTag(battle_layout::kReelBackingTag);
+  stage->AddChild(std::move(backing), 2, battle_layout::kReelBackingTag);
 
   // The barmaid blinks every three seconds or so.
   auto eyes = Sprite::Create(kGirlEyes, {0, 0, 45, 40});
@@ -75,6 +82,7 @@ void MapLayer::PubExitReleased() {
   board->SetVisible(true);
   run.inPub = false;
   SlotReels::RemoveFinalStrips(stage);
+  stage->RemoveChildByTag(battle_layout::kReelBackingTag);
   if (Node* progress = hud->GetChildByTag(kProgressGroupTag)) progress->SetVisible(true);
 }
 

@@ -13,6 +13,7 @@ constexpr int kPubNoticeTag = 0;
 constexpr int kExitButtonTag = 0;
 constexpr int kProgressGroupTag = 3;
 constexpr int kFirstFinalStripTag = 5;
+constexpr int kReelBackingTag = 8;
 
 // Design points of the notice buttons: notices stand at the stage's centre, and the stage is
 // drawn at 2/3 × 0.6 of its size.
@@ -103,6 +104,7 @@ TEST_F(PubTest, SpinStopAndLeave) {
   EXPECT_FALSE(ProgressGroup()->Visible());
   ASSERT_NE(ExitButton(), nullptr);
   EXPECT_TRUE(ExitButton()->Visible());
+  EXPECT_NE(layer->stage->GetChildByTag(kReelBackingTag), nullptr);
   EXPECT_EQ(audio.Music(), "bg_pub.mp3");
   EXPECT_TRUE(audio.MusicLoops());
   EXPECT_EQ(log.Count("effect-stop-all"), 1);
@@ -151,6 +153,7 @@ TEST_F(PubTest, SpinStopAndLeave) {
   EXPECT_FALSE(layer->pubPicture->Visible());
   EXPECT_TRUE(ProgressGroup()->Visible());
   EXPECT_FALSE(ExitButton()->Visible());
+  EXPECT_EQ(layer->stage->GetChildByTag(kReelBackingTag), nullptr);
   EXPECT_EQ(audio.Music(), "");
   for (int tag = kFirstFinalStripTag; tag < kFirstFinalStripTag + 3; ++tag) {
     EXPECT_EQ(layer->stage->GetChildByTag(tag), nullptr) << tag;

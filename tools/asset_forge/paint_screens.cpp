@@ -362,6 +362,9 @@ void Pub(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   FitText(cr, "THE SECRET PUB", 130, 170, 220, 40, t);
   Vignette(cr, w, h, 0.45);
+  // The pub's reels turn behind this window, over the white backing the pub lays.
+  CutHole(cr, 35, 495, 410, 120, 0);
+  GoldFrame(cr, 31, 491, 418, 128, 4, 3);
 }
 
 void DarkFrame(cairo_t* cr, double w, double h) {
