@@ -64,11 +64,9 @@ void MapLayer::MapEventChest() {
 }
 
 void MapLayer::ChestTouched() {
-  // Only a chest still standing where it was put opens; one on its way up ignores the touch.
+  // A chest on its way up ignores further touches.
   Node* chest = stage->GetChildByTag(kChestTag);
-  if (!chest || chest->NumberOfRunningActions() > 0 || chest->Position().y != kWaitingAt.y) {
-    return;
-  }
+  if (!chest || chest->NumberOfRunningActions() > 0) return;
   PlayEffect("se_chest_open.wav");
   chest->RunAction(Sequence::Create({
       MoveTo::Create(1, kOpenAt),

@@ -9,6 +9,17 @@ namespace {
 constexpr int kChestTag = 9;
 constexpr int kQuestionTag = 10;
 
+// The label showing `text` anywhere under `node`, or null.
+Label* FindLabel(const Node& node, const std::string& text) {
+  for (const NodePtr& child : node.Children()) {
+    if (auto* label = dynamic_cast<Label*>(child.get()); label && label->String() == text) {
+      return label;
+    }
+    if (Label* found = FindLabel(*child, text)) return found;
+  }
+  return nullptr;
+}
+
 // A chest found on the track, from the landing to the answer of its question.
 class ChestFlow : public WalkTest {
  protected:
@@ -92,16 +103,22 @@ TEST_F(ChestFlow, ChestWaitsForItsTouchAndOpensOnce) {
   }
   EXPECT_TRUE(prizeShown);
   const int score = layer->run.totalScore;
+  EXPECT_NE(FindLabel(*layer->stage, "MONEY: 900 "), nullptr);
 
   // The score notice adds the chest's points at 2.2 s; the question follows at 3.7 s.
   harness.Wait(2.15);
   EXPECT_EQ(layer->run.totalScore, score);
   harness.Wait(0.1);
   EXPECT_EQ(layer->run.totalScore, score + 1300);
+  EXPECT_NE(FindLabel(*layer->stage, "SCORE: 1300 "), nullptr);
   harness.Wait(1.4);
   EXPECT_EQ(layer->stage->GetChildByTag(kQuestionTag), nullptr);
   harness.Wait(0.1);
-  EXPECT_NE(layer->stage->GetChildByTag(kQuestionTag), nullptr);
+  const Node* question = layer->stage->GetChildByTag(kQuestionTag);
+  ASSERT_NE(question, nullptr);
+  EXPECT_NE(FindLabel(*question,
+                      "Do you want to exit the dungeon? If you die, you will lose this treasure. "),
+            nullptr);
   EXPECT_EQ(rng.Overruns(), 0u);
 }
 
@@ -128,6 +145,12 @@ TEST_F(ChestFlow, StayingKeepsTheGoldAndHoldsTheTreasureInTheRunOnly) {
   EXPECT_TRUE(layer->run.diceBusy);
   harness.Wait(2.3);
   EXPECT_EQ(layer->run.squaresMoved, 2);
+
+  // A run that ends without the boss loses the treasure but keeps the chest's gold.
+  layer->GameOver();
+  EXPECT_FALSE(store_->GetBool(keys::TreasureOk(1)));
+  EXPECT_EQ(store_->GetInt(keys::TreasureCnt(1)), 0);
+  EXPECT_EQ(store_->GetInt(keys::Money()), 100);
 }
 
 TEST_F(ChestFlow, LeavingSavesTheRunsTreasuresWithinTheirCapsAndEndsTheRun) {

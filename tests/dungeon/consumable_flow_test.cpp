@@ -48,7 +48,11 @@ TEST_F(BagFlow, PotionHealsOnTheWalkAndTheCountIsSavedAtOnce) {
   EXPECT_FALSE(layer->run.bagOpen);
   EXPECT_FALSE(layer->bag->Visible());
   EXPECT_TRUE(layer->run.popupOpen);
-  ASSERT_NE(layer->stage->GetChildByTag(kNoticeTag), nullptr);
+  const Node* notice = layer->stage->GetChildByTag(kNoticeTag);
+  ASSERT_NE(notice, nullptr);
+  auto* text = dynamic_cast<Label*>(notice->Children()[0].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->String(), "HP is Max");
   Tap(kAction);
   EXPECT_FALSE(layer->run.diceBusy) << "the notice holds the die";
   Tap(kNoticeOk);
@@ -64,6 +68,12 @@ TEST_F(BagFlow, BombOnlyFliesInBattle) {
   Tap(ItemButton(2));
   EXPECT_EQ(g_Info.bombs, 1);
   EXPECT_TRUE(layer->run.popupOpen);
+  const Node* notice = layer->stage->GetChildByTag(kNoticeTag);
+  ASSERT_NE(notice, nullptr);
+  ASSERT_EQ(notice->Children().size(), 2u);
+  auto* text = dynamic_cast<Label*>(notice->Children()[0].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->String(), "You can use the bomb in battle only.");
   EXPECT_FALSE(layer->run.bagOpen);
   Tap(kNoticeOk);
   ASSERT_FALSE(layer->run.popupOpen);
