@@ -73,9 +73,11 @@ void Hud(cairo_t* cr, double w, double h) {
   // The hero's portrait, bars and the waiting partner's corner.
   Socket(cr, 18, 66, 67, 70, 10);
   Socket(cr, 165, 58, 44, 44, 8);
-  Label(cr, "HP", 88, 105, 14, 14, Hex(0xff7a6a));
-  Label(cr, "MP", 88, 119, 14, 14, Hex(0x7ab0ff));
-  Socket(cr, 98, 104, 186, 30, 4);
+  // HP and MP bars lie at x 100, y 106 and 119; a heart and a drop mark them.
+  Socket(cr, 97, 104, 187, 30, 4);
+  DrawIcon(cr, "heart", 90, 112.5, 12);
+  Rgb mana = kMana;
+  DrawIcon(cr, "drop", 90, 125.5, 12, &mana);
 }
 
 void Controls(cairo_t* cr, double w, double h) {
