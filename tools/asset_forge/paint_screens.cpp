@@ -271,7 +271,7 @@ void Battle(cairo_t* cr, double w, double h, int room) {
     RadialGlow(cr, 240, 800, 400, Hex(0xff3a0e), 0.35);
   }
   if (room == 1)
-    for (int i = 0; i < 4; ++i) DrawIcon(cr, "skull", 60 + i * 120, 600 + (i % 2) * 30, 30);
+    for (double x : {24.0, 456.0}) DrawIcon(cr, "skull", x, 420, 30);
   if (room == 0)
     for (int i = 0; i < 14; ++i) {
       double x = Hash01(80, i) * w, y = 160 + Hash01(81, i) * 260;
