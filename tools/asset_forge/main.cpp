@@ -1,7 +1,10 @@
 // asset_forge: draws every picture and synthesizes every sound the game loads by name, from
 // the manifest, into one folder. The build runs it; --contact-sheet makes a review page.
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <CLI/CLI.hpp>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +149,9 @@ int main(int argc, char** argv) {
     if (!WriteContactSheet(shown, shownSurfaces, contactSheet, &error)) errors.Add(error);
   }
   for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+  // Hand back the font caches, so leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
 
   for (const std::string& line : errors.lines) std::cerr << "asset_forge: " << line << "\n";
   if (!errors.lines.empty()) return 1;
