@@ -63,6 +63,7 @@ TEST_F(BagFlow, PotionHealsOnTheWalkAndTheCountIsSavedAtOnce) {
 
 TEST_F(BagFlow, BombOnlyFliesInBattle) {
   g_Info.bombs = 1;
+  g_Info.dungeonLv = 6;  // a monster that outlives the bomb
   StartRun();
   OpenBag();
   Tap(ItemButton(2));
@@ -95,6 +96,9 @@ TEST_F(BagFlow, BombOnlyFliesInBattle) {
 
   harness.Wait(1.05);
   EXPECT_EQ(layer->monster->hp, monsterHp - 300) << "the bomb hits when it lands";
+  harness.Wait(1.0);
+  EXPECT_FALSE(layer->run.actionRunning) << "the battle goes on after the bomb";
+  EXPECT_FALSE(layer->battle.bombThrown);
 }
 
 }  // namespace
