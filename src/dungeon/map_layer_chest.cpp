@@ -21,21 +21,15 @@ constexpr Vec2 kOpenAt{240, 340};
 constexpr Vec2 kPrizeAt{110, 130};
 constexpr Vec2 kNoticeAt{kStageWidth * 0.5f, kStageHeight / 1.7f};
 
-// A chest notice grows in, settles, then drifts up and fades on its own while the chest's
-// sequence goes on; the drift takes the label away when it ends.
-std::vector<ActionPtr> NoticeSteps(float rest) {
-  return {
+// A chest notice grows in, settles, then drifts up and fades; the drift takes it away.
+ActionPtr NoticeSteps() {
+  return Sequence::Create({
       ScaleTo::Create(0.2f, 3),
       ScaleTo::Create(0.2f, 2),
       DelayTime::Create(0.3f),
-      CallFuncN::Create([](Node* label) {
-        label->RunAction(Sequence::Create({
-            Spawn::Create({MoveBy::Create(3, {0, 50}), FadeOut::Create(2)}),
-            RemoveSelf::Create(),
-        }));
-      }),
-      DelayTime::Create(rest),
-  };
+      Spawn::Create({MoveBy::Create(3, {0, 50}), FadeOut::Create(2)}),
+      RemoveSelf::Create(),
+  });
 }
 
 Label* ShowChestNotice(Sprite* stage, const std::string& text) {
@@ -90,17 +84,18 @@ void MapLayer::ChestOpen() {
   chest->AddChild(std::move(prize), 2);
   AddChestGlows(chest, kPrizeAt);
 
-  std::vector<ActionPtr> steps = NoticeSteps(1.5f);
-  steps.push_back(CallFunc::Create([this] { ChestOpenPointMessage(); }));
-  steps.push_back(DelayTime::Create(1.5f));
-  steps.push_back(CallFunc::Create([this] { ChestOpenEnd(); }));
-  steps.push_back(DelayTime::Create(0.7f));
-  ShowChestNotice(stage, ChestGoldText(loot.gold))->RunAction(Sequence::Create(std::move(steps)));
+  ShowChestNotice(stage, ChestGoldText(loot.gold))->RunAction(NoticeSteps());
+  // The chest's own steps run on the layer, which outlives the notices.
+  RunAction(Sequence::Create({
+      DelayTime::Create(2.2f),
+      CallFunc::Create([this] { ChestOpenPointMessage(); }),
+      DelayTime::Create(1.5f),
+      CallFunc::Create([this] { ChestOpenEnd(); }),
+  }));
 }
 
 void MapLayer::ChestOpenPointMessage() {
-  ShowChestNotice(stage, ChestScoreText(run.chestPoints))
-      ->RunAction(Sequence::Create(NoticeSteps(0.7f)));
+  ShowChestNotice(stage, ChestScoreText(run.chestPoints))->RunAction(NoticeSteps());
   run.totalScore += run.chestPoints;
 }
 
