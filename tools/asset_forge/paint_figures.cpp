@@ -5,6 +5,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "figures.h"
 #include "icons.h"
 #include "painters.h"
 #include "scenery.h"
@@ -367,6 +368,10 @@ void PaintEyes(cairo_t* cr, const Cell& cell) {
 }
 
 }  // namespace
+
+void DrawHeroFigure(cairo_t* cr, const std::string& hero, const std::string& mood) {
+  DrawHero(cr, kLooks[LookIndex(hero)], mood);
+}
 
 void AddFigurePainters(PainterTable& table) {
   table["hero"] = PaintHero;

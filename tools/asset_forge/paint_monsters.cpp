@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "figures.h"
 #include "icons.h"
 #include "painters.h"
 
@@ -686,12 +687,19 @@ const Spec kLevels[10][4] = {
 };
 
 void PaintMonster(cairo_t* cr, const Cell& cell) {
-  const int level = std::max(1, std::min(10, cell.IntArg(0, 1)));
-  const int kind = std::max(1, std::min(4, cell.IntArg(1, 1)));
+  cairo_scale(cr, cell.width / 256.0, cell.height / 256.0);
+  DrawMonsterFigure(cr, cell.IntArg(0, 1), cell.IntArg(1, 1));
+}
+
+}  // namespace
+
+void DrawMonsterFigure(cairo_t* cr, int level, int kind) {
+  level = std::max(1, std::min(10, level));
+  kind = std::max(1, std::min(4, kind));
   const Spec& spec = kLevels[level - 1][kind - 1];
   Style style{Hex(spec.body), spec.accent ? Hex(spec.accent) : Lighter(Hex(spec.body), 0.4),
               kind == 4};
-  cairo_scale(cr, cell.width / 256.0, cell.height / 256.0);
+  cairo_save(cr);
   if (style.boss) {
     // Bosses loom: a dark aura and a larger body standing on the same ground.
     RadialGlow(cr, kX, kGround - 110, 140, level == 10 ? Hex(0xff4a1a) : Hex(0x9a1a3a), 0.45);
@@ -702,9 +710,8 @@ void PaintMonster(cairo_t* cr, const Cell& cell) {
     }
   }
   spec.plan(cr, style);
+  cairo_restore(cr);
 }
-
-}  // namespace
 
 void AddMonsterPainters(PainterTable& table) {
   table["monster"] = PaintMonster;

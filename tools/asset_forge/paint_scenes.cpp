@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "figures.h"
 #include "icons.h"
 #include "painters.h"
 #include "scenery.h"
@@ -239,10 +240,12 @@ void PaintStory(cairo_t* cr, const Cell& cell) {
     DrawIcon(cr, "crown", w * 0.3, h * 0.68, 50);
     DrawIcon(cr, "gem", w * 0.7, h * 0.7, 40);
     DrawIcon(cr, "chalice", w * 0.55, h * 0.66, 44);
-    DragonShape(cr, w * 0.5, h * 0.45, 3.0, Hex(0x5a0e0a));
-    cairo_arc(cr, w * 0.36, h * 0.41, 5, 0, 2 * M_PI);
-    SetColor(cr, Hex(0xffd02a));
-    cairo_fill(cr);
+    // The red dragon sits on its hoard.
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5 - 130, h * 0.76 - 262);
+    cairo_scale(cr, 1.05, 1.05);
+    DrawMonsterFigure(cr, 10, 4);
+    cairo_restore(cr);
   } else if (which == "delve") {
     Sky(cr, w, h, Hex(0x0e0a14), Hex(0x1a1412));
     Bricks(cr, 60, 60, w - 120, h - 60, Hex(0x4a403a), 840, 36, 18);
@@ -256,7 +259,12 @@ void PaintStory(cairo_t* cr, const Cell& cell) {
     }
     Torch(cr, 100, 160, 1.0);
     Torch(cr, w - 100, 160, 1.0);
-    Knight(cr, w / 2, h - 10, 1.6, Hex(0x0a0808));
+    // The hero at the top of the stairs, looking in.
+    cairo_save(cr);
+    cairo_translate(cr, 40, h - 200);
+    cairo_scale(cr, 0.8, 0.8);
+    DrawHeroFigure(cr, "warrior", "calm");
+    cairo_restore(cr);
     RadialGlow(cr, w / 2, 200, 60, Hex(0xff3a1a), 0.35);
     for (double x : {w / 2 - 14, w / 2 + 14}) {
       cairo_arc(cr, x, 200, 4, 0, 2 * M_PI);
@@ -272,10 +280,14 @@ void PaintStory(cairo_t* cr, const Cell& cell) {
     cairo_rectangle(cr, 0, h * 0.78, w, h * 0.22);
     SetColor(cr, Hex(0x2a1a10));
     cairo_fill(cr);
-    DrawIcon(cr, "skull", w * 0.2, h * 0.8, 60);
-    DrawIcon(cr, "chest", w * 0.78, h * 0.8, 80);
-    Knight(cr, w / 2, h * 0.8, 1.8, Hex(0x1a1008));
-    DrawIcon(cr, "crown", w / 2 + 24, h * 0.8 - 170, 44);
+    DrawIcon(cr, "skull", w * 0.16, h * 0.84, 60);
+    DrawIcon(cr, "chest", w * 0.82, h * 0.84, 80);
+    DrawIcon(cr, "coins", w * 0.68, h * 0.88, 50);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2 - 128, h * 0.86 - 246);
+    DrawHeroFigure(cr, "warrior", "calm");
+    cairo_restore(cr);
+    DrawIcon(cr, "crown", w / 2 - 6, h * 0.86 - 232, 46);
   }
   GoldFrame(cr, 4, 4, w - 8, h - 8, 16, 4);
 }
