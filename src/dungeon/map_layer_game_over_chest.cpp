@@ -19,6 +19,13 @@ Rect CellRect(const PictureCell& cell) {
           static_cast<float>(cell.height)};
 }
 
+// Opacity belongs to each node alone, so everything in the chest, down to the picture inside the
+// item's frame, fades out with it.
+void FadeOutWithContents(Node* node) {
+  node->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
+  for (const NodePtr& inside : node->Children()) FadeOutWithContents(inside.get());
+}
+
 }  // namespace
 
 void MapLayer::GetChestOpen(Node* chest) {
@@ -53,11 +60,7 @@ void MapLayer::GetChestOpen(Node* chest) {
     AddChestGlows(opened, at);
   }
 
-  // Opacity belongs to each node alone, so what lies in the chest fades out with it.
-  opened->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
-  for (const NodePtr& inside : opened->Children()) {
-    inside->RunAction(Sequence::Create({DelayTime::Create(1), FadeOut::Create(0.8f)}));
-  }
+  FadeOutWithContents(opened);
   run.resultShown = true;
 }
 

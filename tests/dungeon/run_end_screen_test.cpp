@@ -167,7 +167,10 @@ TEST_F(RunEndScreenTest, BossKillSavesTheTreasuresAndOffersTheChest) {
     }
     engine.Wait(2.0);
     EXPECT_EQ(open->Opacity(), 0);
-    for (const NodePtr& inside : open->Children()) EXPECT_EQ(inside->Opacity(), 0);
+    for (const NodePtr& inside : open->Children()) {
+      EXPECT_EQ(inside->Opacity(), 0);
+      for (const NodePtr& deeper : inside->Children()) EXPECT_EQ(deeper->Opacity(), 0);
+    }
   }
 }
 
