@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "hub/hub_touches.h"
+
+namespace dd {
+
+// The room's buttons, like the hub's, are fixed rectangles of the window: a press shrinks the
+// button and the release, wherever it happens, acts on it.
+enum class RoomButton { kBack, kStart, kBag };
+
+struct RoomButtonSpec {
+  RoomButton button;
+  TouchRect rect;
+  int tag;  // the button's tag on the board
+};
+
+const std::vector<RoomButtonSpec>& RoomButtons();
+const RoomButtonSpec& RoomButtonFor(RoomButton button);
+
+// The slots stand in four columns of three, treasures counting down each column.
+struct BoardPoint {
+  float x, y;
+};
+BoardPoint SlotPlace(int treasure);
+TouchRect SlotTouchRect(int treasure);
+int SlotTag(int treasure);
+// The treasure whose slot holds the window point; 0 for none.
+int SlotAt(float x, float y);
+
+// The pressed buttons between a touch's start and its end.
+class RoomTouches {
+ public:
+  // Forgets every earlier press, then returns the buttons under the point, now pressed.
+  std::vector<RoomButton> Began(float x, float y);
+  // The pressed buttons to act on, in the order of RoomButtons(); none stays pressed.
+  std::vector<RoomButton> Ended();
+  bool Pressed(RoomButton button) const;
+
+ private:
+  unsigned pressed_ = 0;
+};
+
+}  // namespace dd
