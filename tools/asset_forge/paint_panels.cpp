@@ -174,7 +174,8 @@ void TreasureSlot(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   Socket(cr, 10, 8, w - 20, h - 28, 10);
-  DrawIcon(cr, "question", w / 2, h / 2 - 6, 40, &kStoneLit);
+  Rgb wood = Hex(0x5a4a3e);
+  DrawIcon(cr, "chest", w / 2, h / 2 - 6, 48, &wood);
 }
 
 void PaintPanel(cairo_t* cr, const Cell& cell) {

@@ -155,17 +155,8 @@ void Shop(cairo_t* cr, double w, double h) {
   SocketAt(cr, 242.5, 141, 84, 84);
   // The counter and its twelve places for goods.
   Plate(cr, 20, 360, 440, 330);
-  cairo_rectangle(cr, 20, 360, 440, 26);
-  SetColor(cr, kWood);
-  cairo_fill(cr);
-  TextStyle t;
-  t.size = 18;
-  t.fill = kGold;
-  t.outline = 1.5;
-  FitText(cr, "GOODS  -  500 G EACH", 20, 362, 440, 22, t);
   for (int col = 0; col < 4; ++col)
     for (int row = 0; row < 3; ++row) SocketAt(cr, 81.5 + 105 * col, 422.5 + 105 * row, 100, 100);
-  Torch(cr, 240, 96, 0.6);
 }
 
 void Inventory(cairo_t* cr, double w, double h) {
@@ -174,14 +165,16 @@ void Inventory(cairo_t* cr, double w, double h) {
   Header(cr, w);
   // The hero stands between the four worn slots.
   RadialGlow(cr, 240, 170, 130, kTorch, 0.25);
-  const char* worn[] = {"HELMET", "ARMOUR", "SHOES", "CAPE"};
+  // Worn slots (helmet, armour, shoes, cape), each marked by a faint outline of what it takes.
+  const char* worn[] = {"helmet", "armour", "shoes", "cape"};
   const double slots[][2] = {{66, 140}, {66, 218}, {416, 140}, {416, 218}};
   for (int i = 0; i < 4; ++i) {
-    SocketAt(cr, slots[i][0], slots[i][1], 80, 80);
-    TextStyle t;
-    t.size = 10;
-    t.fill = Darker(kParchment, 0.3);
-    FitText(cr, worn[i], slots[i][0] - 40, slots[i][1] + 30, 80, 12, t);
+    SocketAt(cr, slots[i][0], slots[i][1], 76, 76);
+    cairo_push_group(cr);
+    Rgb ghost = Hex(0x5a504a);
+    DrawIcon(cr, worn[i], slots[i][0], slots[i][1], 50, &ghost);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
   }
   Plate(cr, 20, 290, 440, 90);
   Plate(cr, 6, 410, 228, 185);
@@ -199,20 +192,14 @@ void TreasureRoom(cairo_t* cr, double w, double h) {
   Vignette(cr, w, h, 0.45);
   Header(cr, w);
   Footer(cr, w, h);
+  // The information panel is laid over this plate when a found treasure is touched.
   Plate(cr, 10, 140, 460, 222);
-  TextStyle t;
-  t.size = 16;
-  t.fill = Darker(kParchment, 0.35);
-  t.bold = false;
-  FitText(cr, "Touch a treasure you have found", 10, 240, 460, 20, t);
   Plate(cr, 20, 372, 440, 318);
   for (int row = 0; row < 3; ++row) {
     cairo_rectangle(cr, 24, 474 + row * 105, 432, 10);
     SetColor(cr, kWood);
     cairo_fill(cr);
   }
-  Torch(cr, 30, 420, 0.7);
-  Torch(cr, 450, 420, 0.7);
 }
 
 struct BattleRoom {
