@@ -283,7 +283,7 @@ void DrawBody(cairo_t* cr, const Look& look) {
   }
 }
 
-void DrawHero(cairo_t* cr, const Look& look, const std::string& mood) {
+void DrawHero(cairo_t* cr, const Look& look, const std::string& mood, bool armed = true) {
   const bool fury = mood.rfind("fury", 0) == 0;
   if (fury) {
     const unsigned auras[] = {0xff8a1a, 0xff2a1a, 0xb040ff};
@@ -305,7 +305,7 @@ void DrawHero(cairo_t* cr, const Look& look, const std::string& mood) {
   cairo_fill(cr);
   DrawBody(cr, look);
   DrawHead(cr, look, fury);
-  DrawWeapon(cr, look);
+  if (armed) DrawWeapon(cr, look);
 }
 
 void PaintHero(cairo_t* cr, const Cell& cell) {
@@ -328,7 +328,8 @@ void PaintPortrait(cairo_t* cr, const Cell& cell) {
   const double zoom = 0.8;
   cairo_translate(cr, w / 2 - 128 * zoom, h * 0.47 - 92 * zoom);
   cairo_scale(cr, zoom, zoom);
-  DrawHero(cr, look, "calm");
+  // Head and shoulders leave the weapon out of the frame.
+  DrawHero(cr, look, "calm", false);
   cairo_restore(cr);
   cairo_rectangle(cr, 3, h - 34, w - 6, 28);
   SetColor(cr, kNight, 0.8);
