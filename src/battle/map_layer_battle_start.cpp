@@ -56,6 +56,34 @@ void MapLayer::PlayerRepStart() {
   hero->RunAction(Breathing(0.3f, kHeroIdleTag));
 }
 
+void MapLayer::InitMonster(int kind, int level) {
+  (void)kind;
+  monsterIdle = Breathing(0.5f, kMonsterIdleTag);
+  // Both attacks end with the hero shaken and the monster back at its place; the effect step in
+  // the middle decides the hit and the damage.
+  auto tail = [this] {
+    return std::vector<ActionPtr>{
+        DelayTime::Create(0.2f),
+        CallFunc::Create([this] { ShakeTarget(); }),
+        RotateTo::Create(0.1f, 0),
+        Repeat::Create(ScaleTo::Create(0.3f, 1), 2),
+        MoveTo::Create(0.1f, kMonsterHome),
+    };
+  };
+  std::vector<ActionPtr> slash{RotateTo::Create(0, -10), Place::Create({100, 360}),
+                               CallFunc::Create([this] { EffectSlash02(); })};
+  for (ActionPtr& step : tail()) slash.push_back(step);
+  monsterSlashAttack = Sequence::Create(std::move(slash));
+  monsterFireAttack = nullptr;
+  if (level == kFinalLevel) {
+    std::vector<ActionPtr> fire{RotateTo::Create(0.05f, 5), DelayTime::Create(0.2f),
+                                RotateTo::Create(0, -5),
+                                CallFunc::Create([this] { EffectDragonFire01(); })};
+    for (ActionPtr& step : tail()) fire.push_back(step);
+    monsterFireAttack = Sequence::Create(std::move(fire));
+  }
+}
+
 void MapLayer::MapEventBattle() {
   StopAllEffects();
   PlayMusic(BattleMusic(run.dungeonLevel, run.atGoal));
@@ -90,6 +118,7 @@ void MapLayer::MapEventBattle() {
 
   const int kind = DrawMonsterKind(WalkRng(), run.atGoal);
   if (run.atGoal) PlayEffect("se_boss_alert.wav");
+  InitMonster(kind, run.dungeonLevel);
   auto created = Monster::createMonster(
       run.dungeonLevel, kind, LoadTexture(MonsterSheetFile(run.dungeonLevel)), g_Info.dungeonArea);
   battle.monsterMaxHp = battle.monsterShownHp = created->hp;
@@ -105,7 +134,7 @@ void MapLayer::MapEventBattle() {
   created->SetPosition(0, 0);
   created->SetScale(0.75f);
   monster = monsterFrame->AddChild(std::move(created), 0, kMonsterTag);
-  monster->RunAction(Breathing(0.5f, kMonsterIdleTag));
+  monster->RunAction(monsterIdle);
 
   auto bar = Sprite::Create("img_monster_hp_bar(142x22_136x17).png", {0, 0, 142, 22});
   bar->SetAnchorPoint({0, 0});

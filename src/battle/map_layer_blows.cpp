@@ -34,35 +34,16 @@ void MapLayer::ShowDamageNumber(int damage, Vec2 at) {
   damageLabel->RunAction(Spawn::Create({MoveTo::Create(4.0f, {at.x, 800}), FadeOut::Create(2.0f)}));
 }
 
-void MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
-  if (!hero || !monster || !monsterFrame) return;
+int MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
+  if (!hero || !monster || !monsterFrame) return kBlowMissed;
   const bool hit = RollHeroHit(WalkRng(), battle, *hero);
   const bool alive = monster->hp > 0;
-  const int who = ActiveCharacter(run, g_Info);
-  PlayEffect("se_player_attack1.wav");
-  PlayEffect("se_player_hit.wav");
-  if (heroFrame) {
-    if (who == kWarrior || who == kViking) {
-      if (Sprite* slash =
-              PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
-        slash->SetBlendFunc(kAdditiveBlend);
-    } else if (who == kNinja) {
-      PlayEffectOnce(battleView, BattleAnim::kSlash3, Over(heroFrame, 0, 100), 9);
-    } else if (who == kMonk) {
-      Sprite* burst = battleView->AddChild(Sprite::Create("img_eff_attack02(512x512).png"), 9);
-      burst->SetPosition(Over(monsterFrame, 96, 96));
-      burst->SetScale(0.3f);
-      burst->RunAction(
-          Sequence::Create({Spawn::Create({ScaleTo::Create(0.25f, 0.6f), FadeOut::Create(0.25f)}),
-                            RemoveSelf::Create()}));
-    }
-  }
   const Vec2 noticeAt{0, monsterFrame->ContentSize().height / 1.5f};
   monsterFrame->RemoveChildByTag(kNoticeTag);
   if (!hit) {
     if (Sprite* n = ShowHitNotice(monsterFrame, NoticeWord::kMiss, noticeAt, 2, 9999))
       n->SetTag(kNoticeTag);
-    return;
+    return kBlowMissed;
   }
   ShakeBackGround(battleView);
   if (Sprite* n =
@@ -70,21 +51,7 @@ void MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
                         noticeAt, 2, 9999)) {
     n->SetTag(kNoticeTag);
   }
-  if (!alive) return;
-  if (heroFrame && who == kMonk) {
-    Sprite* impact = battleView->AddChild(Sprite::Create("img_eff_hit02(256x256).png"), 9);
-    impact->SetPosition(Over(heroFrame, 50, 100));
-    impact->SetScale(0.1f);
-    impact->RunAction(
-        Sequence::Create({Spawn::Create({EaseOut::Create(ScaleTo::Create(0.25f, 1.0f), 4.0f),
-                                         FadeOut::Create(0.25f)}),
-                          RemoveSelf::Create()}));
-  }
-  if (heroFrame && (who == kWarrior || who == kNinja || who == kViking)) {
-    Sprite* spark =
-        PlayEffectOnce(battleView, BattleAnim::kSwordSpark, Over(heroFrame, 50, 100), 9);
-    if (spark && who != kWarrior) spark->SetRotation(who == kNinja ? 70.0f : 90.0f);
-  }
+  if (!alive) return kBlowMissed;
   if (ambushFirst) {
     DamageCalPlayer02(bonus, factor);
   } else {
@@ -99,10 +66,101 @@ void MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
         RotateTo::Create(0, 0),
         Place::Create(kMonsterHome),
     }));
-  } else {
-    monsterFrame->RunAction(
-        Sequence::Create({RotateTo::Create(0.1f, 12), RotateTo::Create(0.1f, 0)}));
+    return kBlowLanded;
   }
+  monsterFrame->RunAction(
+      Sequence::Create({RotateTo::Create(0.1f, 12), RotateTo::Create(0.1f, 0)}));
+  return kBlowKilled;
+}
+
+// ---- the hero's effect steps: each shows its own look around the shared blow
+
+void MapLayer::EffectSlash(int bonus, float factor) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  if (Sprite* slash = PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
+    slash->SetBlendFunc(kAdditiveBlend);
+  if (HeroHitStep(bonus, factor, false) == kBlowLanded) EffectHit();
+}
+
+void MapLayer::EffectAttack01_02(int bonus, float factor) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  if (Sprite* slash = PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
+    slash->SetBlendFunc(kAdditiveBlend);
+  if (HeroHitStep(bonus, factor, true) == kBlowLanded) EffectHit();
+}
+
+void MapLayer::EffectAttack02(int bonus, float factor) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  if (monsterFrame) {
+    for (const char* file : {"img_eff_attack02(512x512).png", "img_eff_attack02(256x256).png"}) {
+      Sprite* burst = battleView->AddChild(Sprite::Create(file), 9);
+      burst->SetPosition(Over(monsterFrame, 96, 96));
+      burst->SetScale(0.3f);
+      burst->RunAction(
+          Sequence::Create({Spawn::Create({ScaleTo::Create(0.25f, 0.6f), FadeOut::Create(0.25f)}),
+                            RemoveSelf::Create()}));
+    }
+  }
+  if (HeroHitStep(bonus, factor, false) == kBlowLanded) EffectHit02();
+}
+
+void MapLayer::EffectAttack03_01(int bonus, float factor) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  PlayEffectOnce(battleView, BattleAnim::kSlash3, Over(heroFrame, 0, 100), 9);
+  if (HeroHitStep(bonus, factor, false) == kBlowLanded) EffectHit();
+}
+
+void MapLayer::EffectAttack05_01(int bonus, float factor) {
+  EffectSlash(bonus, factor);
+}
+
+void MapLayer::EffectAttack04_01_END(int bonus, float factor) {
+  PlayEffect("se_player_hit.wav");
+  PlayEffectOnce(battleView, BattleAnim::kExplosion, {350, 420}, 100);
+  HeroHitStep(bonus, factor, false);
+}
+
+void MapLayer::EffectAttack04_02_END(int bonus, float factor) {
+  EffectAttack04_01_END(bonus, factor);
+}
+
+void MapLayer::EffectAttack04_03_END(int bonus, float factor) {
+  EffectAttack04_01_END(bonus, factor);
+}
+
+void MapLayer::EffectAttack04_04_END(int bonus, float factor, float blastScale) {
+  PlayEffect("se_player_hit.wav");
+  if (Sprite* blast = PlayEffectOnce(battleView, BattleAnim::kExplosion, {350, 420}, 100))
+    blast->SetScale(blastScale);
+  HeroHitStep(bonus, factor, false);
+}
+
+void MapLayer::EffectHit() {
+  if (!heroFrame) return;
+  const int who = ActiveCharacter(run, g_Info);
+  if (who != kWarrior && who != kNinja && who != kViking) return;
+  Sprite* spark = PlayEffectOnce(battleView, BattleAnim::kSwordSpark, Over(heroFrame, 50, 100), 9);
+  if (spark && who != kWarrior) spark->SetRotation(who == kNinja ? 70.0f : 90.0f);
+}
+
+void MapLayer::EffectHit02() {
+  if (!heroFrame) return;
+  Sprite* impact = battleView->AddChild(Sprite::Create("img_eff_hit02(256x256).png"), 9);
+  impact->SetPosition(Over(heroFrame, 50, 100));
+  impact->SetScale(0.1f);
+  impact->RunAction(Sequence::Create(
+      {Spawn::Create({EaseOut::Create(ScaleTo::Create(0.25f, 1.0f), 4.0f), FadeOut::Create(0.25f)}),
+       RemoveSelf::Create()}));
+}
+
+void MapLayer::createFlashEff() {
+  if (!hero) return;
+  const Size size = hero->ContentSize();
+  PlayFlash(hero, {size.width * 0.5f, size.height * 0.5f}, 3);
 }
 
 void MapLayer::DamageCalPlayer(int bonus, float factor) {
@@ -160,6 +218,12 @@ void MapLayer::EffectSlash02() {
   if (!hit) return;
   ShakeBackGround(battleView);
   DamageCalMonster();
+}
+
+void MapLayer::EffectDragonFire01() {
+  PlayEffect("se_fire.wav");
+  if (heroFrame) PlayEffectOnce(battleView, BattleAnim::kDragonFire, heroFrame->Position(), 9);
+  EffectSlash02();
 }
 
 void MapLayer::DamageCalMonster() {

@@ -97,8 +97,7 @@ void MapLayer::SkillSelect(int skill) {
     ShowBattleMessage(choice.message, {255, 0, 0}, true);
     return;
   }
-  const Size size = hero->ContentSize();
-  PlayFlash(hero, {size.width * 0.5f, size.height * 0.5f}, 3);
+  createFlashEff();
   if (battleView) battleView->RemoveChildByTag(kSkillMenuTag);
   ShowBattleMessage(choice.message, {255, 255, 0}, false);
   if (choice.furyLook >= 0) {
@@ -121,9 +120,22 @@ void MapLayer::PlayerAttack() {
   const int s = battle.attackType >= 1 ? level(who, battle.attackType) : 0;
   const int t = level(kNinja, 3);
 
-  auto after = Call([this] { AfterPlayerAttackProcess(); });
-  auto hitWith = [this](HitParams p, bool ambushFirst = false) {
-    return Call([this, p, ambushFirst] { HeroHitStep(p.bonus, p.factor, ambushFirst); });
+  auto after =
+      Call([this] { AfterPlayerAttackProcess(); });  // Each character's own effect step for a blow.
+  auto hitWith = [this, who](HitParams p, bool ambushFirst = false) {
+    return Call([this, who, p, ambushFirst] {
+      if (ambushFirst) {
+        EffectAttack01_02(p.bonus, p.factor);
+      } else if (who == kMonk) {
+        EffectAttack02(p.bonus, p.factor);
+      } else if (who == kNinja) {
+        EffectAttack03_01(p.bonus, p.factor);
+      } else if (who == kViking) {
+        EffectAttack05_01(p.bonus, p.factor);
+      } else {
+        EffectSlash(p.bonus, p.factor);
+      }
+    });
   };
   // Melee: into the monster, the blows, and back home.
   auto melee = [&](std::vector<ActionPtr> blows) {
@@ -141,16 +153,13 @@ void MapLayer::PlayerAttack() {
     heroFrame->RunAction(Sequence::Create(std::move(steps)));
   };
   // The mage casts from where she stands; the ball flies 100 to the right in 0.3 s.
-  auto cast = [&](BattleAnim ball, HitParams p) {
+  auto cast = [&](BattleAnim ball, HitParams p, void (MapLayer::*lands)(int, float)) {
     auto sprite = LoopingEffect(ball);
     sprite->SetPosition(heroFrame->Position().x, heroFrame->Position().y + 100);
     Sprite* flying = battleView->AddChild(std::move(sprite), 9);
     flying->RunAction(Sequence::Create({
         MoveBy::Create(0.3f, {100, 0}),
-        Call([this, p] {
-          PlayEffectOnce(battleView, BattleAnim::kExplosion, {350, 420}, 100);
-          HeroHitStep(p.bonus, p.factor, false);
-        }),
+        Call([this, p, lands] { (this->*lands)(p.bonus, p.factor); }),
         RemoveSelf::Create(),
     }));
     RunAction(Sequence::Create({Wait(0.8f), Call([this] { AfterPlayerAttackProcess(); })}));
@@ -172,7 +181,7 @@ void MapLayer::PlayerAttack() {
       melee({hitWith(AmbushHit(g_Info, s), true), Wait(0.7f), hitWith(AmbushHit(g_Info, s))});
       break;
     case 3:
-      PlayFlash(hero, {hero->ContentSize().width * 0.5f, hero->ContentSize().height * 0.5f}, 3);
+      createFlashEff();
       melee({hitWith(WarriorFocusHit(g_Info, s))});
       break;
     case 10:
@@ -231,19 +240,19 @@ void MapLayer::PlayerAttack() {
       heroFrame->RunAction(
           Sequence::Create({Wait(0.6f), Call([this, t] {
                               const HitParams p = ShadowHit(WalkRng(), t);
-                              HeroHitStep(p.bonus, p.factor, false);
+                              EffectAttack03_01(p.bonus, p.factor);
                             }),
                             Wait(0.5f), Call([this] { AfterPlayerAttackProcess(); })}));
       break;
     }
     case 30:
-      cast(BattleAnim::kFireball, PlainHit(who, g_Info));
+      cast(BattleAnim::kFireball, PlainHit(who, g_Info), &MapLayer::EffectAttack04_01_END);
       break;
     case 31:
-      cast(BattleAnim::kThunderball, ThunderBallHit());
+      cast(BattleAnim::kThunderball, ThunderBallHit(), &MapLayer::EffectAttack04_02_END);
       break;
     case 32:
-      cast(BattleAnim::kIceball, IceBallHit(t));
+      cast(BattleAnim::kIceball, IceBallHit(t), &MapLayer::EffectAttack04_03_END);
       break;
     case 33:
       heroFrame->SetPosition(230, 360);
@@ -285,13 +294,10 @@ void MapLayer::MeteorStart() {
   falling->RunAction(Sequence::Create({
       MoveBy::Create(0.6f, {static_cast<float>(flight.offset + 100), -900}),
       Call([this, t, index] {
-        PlayEffect("se_player_hit.wav");
-        if (Sprite* blast = PlayEffectOnce(battleView, BattleAnim::kExplosion, {350, 420}, 100)) {
-          // A scale from 1 to 3 that varies with the meteor, without touching the game's draws.
-          blast->SetScale(1.0f + static_cast<float>((index * 7) % 11) * 0.2f);
-        }
+        // A scale from 1 to 3 that varies with the meteor, without touching the game's draws.
+        const float blast = 1.0f + static_cast<float>((index * 7) % 11) * 0.2f;
         const HitParams p = MeteorHit(t);
-        HeroHitStep(p.bonus, p.factor, false);
+        EffectAttack04_04_END(p.bonus, p.factor, blast);
       }),
       RemoveSelf::Create(),
   }));

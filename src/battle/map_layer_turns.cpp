@@ -113,28 +113,8 @@ void MapLayer::BeforeMonserAttackProcess() {
 void MapLayer::MonsterAttack() {
   if (!monster || !monsterFrame || monster->hp < 1) return;
   const bool fire = UsesFireAttack(run.dungeonLevel, monster->kind);
-  std::vector<ActionPtr> steps;
-  if (fire) {
-    steps.push_back(RotateTo::Create(0.05f, 5));
-    steps.push_back(Wait(0.2f));
-    steps.push_back(RotateTo::Create(0, -5));
-  } else {
-    steps.push_back(RotateTo::Create(0, -10));
-    steps.push_back(Place::Create({100, 360}));
-  }
-  steps.push_back(Call([this, fire] {
-    if (fire) {
-      PlayEffect("se_fire.wav");
-      if (heroFrame) PlayEffectOnce(battleView, BattleAnim::kDragonFire, heroFrame->Position(), 9);
-    }
-    EffectSlash02();
-  }));
-  steps.push_back(Wait(0.2f));
-  steps.push_back(Call([this] { ShakeTarget(); }));
-  steps.push_back(RotateTo::Create(0.1f, 0));
-  steps.push_back(Repeat::Create(ScaleTo::Create(0.3f, 1), 2));
-  steps.push_back(MoveTo::Create(0.1f, kMonsterHome));
-  monsterFrame->RunAction(Sequence::Create(std::move(steps)));
+  const ActionPtr& attack = fire ? monsterFireAttack : monsterSlashAttack;
+  if (attack) monsterFrame->RunAction(attack);
 }
 
 void MapLayer::AfterMonsterAttackProcess() {

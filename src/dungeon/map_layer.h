@@ -128,6 +128,8 @@ class MapLayer : public Layer {
   // ---- plug-in: battle (src/battle/map_layer_*.cpp)
   // start and screen (map_layer_battle_start.cpp)
   void MapEventBattle();
+  // The monster's idle and its two attacks for this battle.
+  void InitMonster(int kind, int level);
   void InitPlayerBattle();
   void InitBattleEffects();
   void UpdateMonsterHpBar();
@@ -169,9 +171,26 @@ class MapLayer : public Layer {
   void DamageCalPlayer(int bonus, float factor);
   void DamageCalPlayer02(int bonus, float factor);
   void DamageCalMonster();
-  // A hero hitting step: rolls, shows and, when it lands on a living monster, deals the blow.
-  void HeroHitStep(int bonus, float factor, bool ambushFirst);
+  // The blow every hero effect step shares: rolls the hit, marks it and, on a living monster,
+  // deals it. Returns kBlowMissed (a miss, or a corpse), kBlowLanded or kBlowKilled.
+  static constexpr int kBlowMissed = 0;
+  static constexpr int kBlowLanded = 1;
+  static constexpr int kBlowKilled = 2;
+  int HeroHitStep(int bonus, float factor, bool ambushFirst);
+  void EffectSlash(int bonus, float factor);
+  void EffectAttack01_02(int bonus, float factor);
+  void EffectAttack02(int bonus, float factor);
+  void EffectAttack03_01(int bonus, float factor);
+  void EffectAttack04_01_END(int bonus, float factor);
+  void EffectAttack04_02_END(int bonus, float factor);
+  void EffectAttack04_03_END(int bonus, float factor);
+  void EffectAttack04_04_END(int bonus, float factor, float blastScale);
+  void EffectAttack05_01(int bonus, float factor);
+  void EffectHit();
+  void EffectHit02();
+  void createFlashEff();
   void EffectSlash02();
+  void EffectDragonFire01();
   void EffectBomb(Node* bomb);
   void MonsterDies();
   void ShowDamageNumber(int damage, Vec2 at);
@@ -201,6 +220,9 @@ class MapLayer : public Layer {
   Sprite* monsterFrame = nullptr;
   Sprite* monsterHpFill = nullptr;
   AtlasLabel* damageLabel = nullptr;
+  ActionPtr monsterIdle;
+  ActionPtr monsterSlashAttack;
+  ActionPtr monsterFireAttack;
   unsigned diceLoop = 0;
   unsigned torchLoop = 0;
 
