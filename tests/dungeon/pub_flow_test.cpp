@@ -258,7 +258,7 @@ TEST_F(PubTest, FacesOfTheMonkHireHimOnce) {
   EXPECT_FALSE(layer->run.popupOpen);
 }
 
-TEST_F(PubTest, HireOffersAreWeighedAgainstTheGoldBroughtIn) {
+TEST_F(PubTest, HireTurnedDownOrShortOfGoldChangesNothing) {
   struct Case {
     const char* name;
     int money;
@@ -266,7 +266,9 @@ TEST_F(PubTest, HireOffersAreWeighedAgainstTheGoldBroughtIn) {
     std::vector<std::string> texts;
   };
   const Case cases[] = {
-      {"999 gold is not enough", 1009, true, {"Not enough money."}},
+      {"the gold brought in is short", 999, true, {"Not enough money."}},
+      // The spin leaves 995 in the purse; the hire must not take the saved gold below zero.
+      {"the spins have emptied the purse", 1005, true, {"Not enough money."}},
       {"declined", 5000, false, {}},
   };
   for (const Case& c : cases) {
@@ -274,8 +276,6 @@ TEST_F(PubTest, HireOffersAreWeighedAgainstTheGoldBroughtIn) {
     g_Info.dungeonLv = 3;
     g_Info.money = c.money;
     Enter(3);
-    // The spin took ten from the purse, but the price is set against the gold brought in.
-    g_Info.money = c.money - 10;
     SpinAndStop();
     ASSERT_TRUE(layer->run.popupOpen);
     Tap(c.yes ? kYes : kNo);
@@ -283,6 +283,8 @@ TEST_F(PubTest, HireOffersAreWeighedAgainstTheGoldBroughtIn) {
     EXPECT_EQ(NoticeTexts(), c.texts);
     EXPECT_FALSE(store_->GetBool("data_cha01_Active"));
     EXPECT_FALSE(g_Info.active[kMonk]);
+    EXPECT_EQ(g_Info.money, c.money);
+    EXPECT_EQ(layer->run.runMoney, c.money - 10);
     EXPECT_EQ(store_->GetInt("data_Money"), c.money - 10);
     harness.director.RunWithScene(Scene::Create());
     harness.Frames(1);
