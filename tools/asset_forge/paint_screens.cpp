@@ -282,7 +282,7 @@ void Pub(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
   }
   for (int shelf = 0; shelf < 2; ++shelf) {
-    double y = 200 + shelf * 90;
+    double y = 240 + shelf * 84;  // below the top panel, which covers y 0 to 156
     cairo_rectangle(cr, 20, y, 440, 10);
     SetColor(cr, Hex(0x2a1a0e));
     cairo_fill(cr);
@@ -344,10 +344,10 @@ void Pub(cairo_t* cr, double w, double h) {
   t.size = 26;
   t.fill = kGold;
   t.outline = 2;
-  RoundRect(cr, 130, 170, 220, 40, 8);
+  RoundRect(cr, 130, 164, 220, 40, 8);
   SetColor(cr, Hex(0x2a1a0e));
   cairo_fill(cr);
-  FitText(cr, "THE SECRET PUB", 130, 170, 220, 40, t);
+  FitText(cr, "THE SECRET PUB", 130, 164, 220, 40, t);
   Vignette(cr, w, h, 0.45);
   // The pub's reels turn behind this window, over the white backing the pub lays.
   CutHole(cr, 35, 495, 410, 120, 0);
