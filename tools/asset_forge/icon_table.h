@@ -17,7 +17,15 @@ using IconTable = std::map<std::string, IconFn>;
 
 inline constexpr double kLine = 4.0;
 
+// A white highlight, for glass and polished metal.
+inline void Shine(cairo_t* cr, double x, double y, double rx, double ry) {
+  Ellipse(cr, x, y, rx, ry);
+  SetColor(cr, {1, 1, 1}, 0.45);
+  cairo_fill(cr);
+}
+
 void AddObjectIcons(IconTable& table);
+void AddGearIcons(IconTable& table);
 void AddMarkIcons(IconTable& table);
 void AddFaceIcons(IconTable& table);
 

@@ -21,6 +21,7 @@ bool DrawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double
   static const IconTable table = [] {
     IconTable t;
     AddObjectIcons(t);
+    AddGearIcons(t);
     AddMarkIcons(t);
     AddFaceIcons(t);
     return t;
