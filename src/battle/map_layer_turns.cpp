@@ -4,6 +4,7 @@
 #include "battle/hit_rules.h"
 #include "battle/monster.h"
 #include "battle/monster_table.h"
+#include "battle/status_display.h"
 #include "battle/status_rules.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
@@ -24,27 +25,6 @@ ActionPtr Call(std::function<void()> f) {
 }
 ActionPtr Wait(float seconds) {
   return DelayTime::Create(seconds);
-}
-
-// A counter icon: the picture with its turns written on it, replaced when it exists.
-void ShowIcon(Node* holder, int tag, StatusIcon icon, Vec2 at, int turns, float scale = 1) {
-  if (!holder) return;
-  if (turns < 1) {
-    holder->RemoveChildByTag(tag);
-    return;
-  }
-  auto* shown = holder->GetChildByTag<Sprite>(tag);
-  if (!shown) {
-    auto sprite = MakeStatusIcon(icon);
-    sprite->SetPosition(at);
-    sprite->SetScale(scale);
-    auto counter = AtlasLabel::Create("", "font_no_common.png", 16, 20, '/');
-    counter->SetPosition(15, 0);
-    sprite->AddChild(std::move(counter), 1, 1);
-    shown = holder->AddChild(std::move(sprite), 1, tag);
-  }
-  if (auto* counter = shown->GetChildByTag<AtlasLabel>(1))
-    counter->SetString(std::to_string(turns));
 }
 
 }  // namespace
@@ -95,10 +75,8 @@ void MapLayer::BeforeMonserAttackProcess() {
     return;
   }
   if (plan.faintSkip && monsterFrame) {
-    ShowStatusNotice(battleView, StatusWord::kFainted,
-                     {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-    Node* holder = monsterFrame->GetChildByTag(kIconHolderTag);
-    ShowIcon(holder, kFaintIconTag, StatusIcon::kFainting, {93, -31}, plan.faintTurnsLeft);
+    ShowStatusNotice(battleView, StatusWord::kFainted, StatusWordAt(monsterFrame));
+    ShowStatusIcon(monsterFrame->GetChildByTag(kIconHolderTag), kFaintLook, plan.faintTurnsLeft);
     if (plan.faintTurnsLeft < 1) monsterFrame->RemoveChildByTag(kDizzyTag);
   }
   RunAction(Sequence::Create({
@@ -166,136 +144,6 @@ void MapLayer::ShakeTarget() {
       MoveTo::Create(0.1f, {at.x + c, at.y - c}),
       MoveTo::Create(0.1f, at),
   }));
-}
-
-// ---- the hero's ticks
-
-void MapLayer::PlayerHealingCheck() {
-  if (!hero || !TickHealing(*hero, run.maxHp)) return;
-  if (heroFrame) {
-    ShowStatusNotice(battleView, StatusWord::kHealing,
-                     {150, heroFrame->Position().y + heroFrame->ContentSize().height / 1.5f});
-    if (!heroFrame->GetChildByTag(kHealIconTag)) {
-      auto icon = MakeStatusIcon(StatusIcon::kHealing);
-      icon->SetPosition(-62, -31);
-      icon->SetScale(0.75f);
-      heroFrame->AddChild(std::move(icon), 1, kHealIconTag);
-    }
-  }
-}
-
-void MapLayer::ShowHideIcon() {
-  if (hero && heroFrame) {
-    ShowIcon(heroFrame, kHideIconTag, StatusIcon::kHiding, {-124, -31}, hero->hideTurns, 0.75f);
-  }
-}
-
-void MapLayer::PlayerHideCheck() {
-  if (!hero) return;
-  const HideTick tick = TickHiding(*hero, ActiveCharacter(run, g_Info));
-  if (!tick.ticked || !heroFrame) return;
-  ShowHideIcon();
-  if (tick.reappears) {
-    heroFrame->RemoveChildByTag(kHideIconTag);
-    hero->RunAction(FadeTo::Create(0.7f, 255));
-  }
-}
-
-// ---- laying after the hero's attack
-
-void MapLayer::MonsterAddBloodingCheck() {
-  if (!monster) return;
-  const AttackContext who{ActiveCharacter(run, g_Info), &g_Info};
-  if (!LayBleeding(battle, who, *monster) || !monsterFrame) return;
-  ShowStatusNotice(battleView, StatusWord::kBleeding,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kBleedIconTag, StatusIcon::kBleeding,
-           {0, -31}, monster->bleedTurns);
-}
-
-void MapLayer::MonsterAddPoisoningCheck() {
-  if (!monster || !hero) return;
-  if (!LayPoison(WalkRng(), *hero, *monster) || !monsterFrame) return;
-  ShowStatusNotice(battleView, StatusWord::kPoisoned,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kPoisonIconTag, StatusIcon::kPoison,
-           {31, -31}, monster->poisonTurns);
-}
-
-void MapLayer::MonsterAddFaintingCheck() {
-  if (!monster || !hero) return;
-  const AttackContext who{ActiveCharacter(run, g_Info), &g_Info};
-  if (!LayFainting(WalkRng(), battle, who, *hero, *monster) || !monsterFrame) return;
-  if (monster->hp < 1) return;  // laid on a corpse: nothing to show
-  ShowStatusNotice(battleView, StatusWord::kFainted,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kFaintIconTag, StatusIcon::kFainting,
-           {93, -31}, monster->faintTurns);
-  if (!monsterFrame->GetChildByTag(kDizzyTag)) {
-    auto dizzy = LoopingEffect(BattleAnim::kDizzy);
-    dizzy->SetPosition(monsterFrame->ContentSize().width * 0.375f,
-                       monsterFrame->ContentSize().height * 0.75f);
-    monsterFrame->AddChild(std::move(dizzy), 3, kDizzyTag);
-  }
-}
-
-void MapLayer::DecreacingMonsterATKCheck() {
-  if (!monster) return;
-  const AttackContext who{ActiveCharacter(run, g_Info), &g_Info};
-  if (!LayAttackDown(battle, who, *monster) || !monsterFrame) return;
-  ShowStatusNotice(battleView, StatusWord::kAttackDown,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kAtkDownIconTag, StatusIcon::kAttackDown,
-           {124, -31}, monster->atkDownTurns);
-}
-
-// ---- the monster's ticks
-
-void MapLayer::MonsterBloodingCheck() {
-  if (!monster || !hero) return;
-  const TickResult tick = TickBleeding(battle, *hero, *monster);
-  if (!tick.ticked || !monsterFrame) return;
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kBleedIconTag, StatusIcon::kBleeding,
-           {0, -31}, tick.turnsLeft);
-  ShowStatusNotice(battleView, StatusWord::kBleeding,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowTickValue(battleView, tick.damage,
-                {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f - 40});
-  if (tick.buffEnded && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
-  if (monster->hp > 0) {
-    PlayerRepStart();
-  } else if (tick.killed) {
-    if (tick.bossKilled) run.bossKilled = true;
-    MonsterDies();
-  }
-}
-
-void MapLayer::MonsterPoisoningCheck() {
-  if (!monster || !hero) return;
-  const TickResult tick = TickPoison(battle, *hero, *monster);
-  if (!tick.ticked || !monsterFrame) return;
-  ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kPoisonIconTag, StatusIcon::kPoison,
-           {31, -31}, tick.turnsLeft);
-  ShowStatusNotice(battleView, StatusWord::kPoisoned,
-                   {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f});
-  ShowTickValue(battleView, tick.damage,
-                {350, monsterFrame->Position().y + monsterFrame->ContentSize().height / 1.5f - 40});
-  if (tick.buffEnded && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
-  if (monster->hp > 0) {
-    PlayerRepStart();
-  } else if (tick.killed) {
-    if (tick.bossKilled) run.bossKilled = true;
-    MonsterDies();
-  }
-}
-
-void MapLayer::MonsterDecreacingMonsterATKCheck() {
-  if (!monster) return;
-  TickAttackDown(battle, *monster);
-  if (monsterFrame) {
-    ShowIcon(monsterFrame->GetChildByTag(kIconHolderTag), kAtkDownIconTag, StatusIcon::kAttackDown,
-             {124, -31}, monster->atkDownTurns);
-  }
 }
 
 }  // namespace dd
