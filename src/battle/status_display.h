@@ -24,7 +24,7 @@ inline constexpr StatusLook kFaintLook{
     battle_layout::kFaintIconTag, StatusIcon::kFainting, {93, -31}, StatusWord::kFainted};
 inline constexpr StatusLook kAtkDownLook{
     battle_layout::kAtkDownIconTag, StatusIcon::kAttackDown, {124, -31}, StatusWord::kAttackDown};
-// On the hero frame, smaller.
+// On the hero frame, smaller. Hiding has no word of its own; its word is never shown.
 inline constexpr StatusLook kHealLook{
     battle_layout::kHealIconTag, StatusIcon::kHealing, {-62, -31}, StatusWord::kHealing, 0.75f};
 inline constexpr StatusLook kHideLook{
