@@ -29,7 +29,8 @@ constexpr float kSkillRow = 75;
 
 void MapLayer::ShowBattleMessage(const std::string& text, Color3B color, bool fades) {
   if (!battleView) return;
-  battleView->RemoveChildByTag(kMessageTag);
+  // A fading message stands on its own; a lasting one replaces the message label (tag 5).
+  if (!fades) battleView->RemoveChildByTag(kMessageTag);
   auto label = Label::Create(text, "", 16);
   label->SetAnchorPoint({0, 0});
   label->SetPosition(kMessageAt);
@@ -94,6 +95,7 @@ void MapLayer::SkillSelect(int skill) {
   run.coinsDropped = values.coinsDropped;
   if (choice.kind == SkillChoiceKind::kIgnored) return;
   if (choice.kind == SkillChoiceKind::kNotEnough) {
+    if (battleView) battleView->RemoveChildByTag(kMessageTag);
     ShowBattleMessage(choice.message, {255, 0, 0}, true);
     return;
   }

@@ -335,3 +335,33 @@ TEST_F(BattleFlow, AHiddenHeroIsNotAttackedWhileTheTicksGoOn) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+TEST_F(BattleFlow, AJackpotWithChanceDropsTwiceTheCoinsIntoThePurse) {
+  StartRun();
+  EnterBattle(0);
+  layer->run.runMoney = 10;
+  layer->BuyChance();
+  ASSERT_EQ(layer->run.runMoney, 0);
+  // Every draw is 2: gold on every reel, and the jackpot draw gives 2 % 100 + 1 = 3 coins.
+  rng.Push(2);
+  Tap(kAction);
+  harness.Wait(0.5);
+  Tap(kAction);
+  harness.Wait(2.3);
+  ASSERT_EQ(layer->reels.Code(), 222);
+  EXPECT_EQ(layer->run.coinsToDrop, 6);
+  harness.Wait(0.3);
+  EXPECT_EQ(layer->run.coinsDropped, 6);
+  EXPECT_FALSE(layer->run.actionRunning) << "the turn ends while the coins still fly";
+  EXPECT_FALSE(layer->battle.chanceActive);
+  EXPECT_EQ(layer->run.runMoney, 0);
+  harness.Wait(2.0);
+  EXPECT_EQ(layer->run.runMoney, 6);
+  EXPECT_EQ(layer->run.moneyGained, 6);
+}
+
+}  // namespace
+}  // namespace dd
