@@ -44,8 +44,11 @@ void MapLayer::InitBattleEffects() {
 }
 
 void MapLayer::InitPlayerBattle() {
-  // A new hero leaves the fury behind; the aura went with the old hero's buff.
+  // A new hero leaves the fury behind. The Focus aura goes too: it belonged to the old hero's
+  // buff, and left on the frame it would cost the new one 30 % of her ATK at her next blow.
   for (bool& fury : battle.furyFlags) fury = false;
+  battle.focusAura = false;
+  if (heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
   if (hero) hero->SetScale(0.75f);
 }
 

@@ -365,3 +365,29 @@ TEST_F(BattleFlow, AJackpotWithChanceDropsTwiceTheCoinsIntoThePurse) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+TEST_F(BattleFlow, ARevivedMonkLeavesTheOldAuraBehind) {
+  g_Info.selectedChar = kMonk;
+  g_Info.level[kMonk] = 2;
+  g_Info.active[kMonk] = true;
+  g_Info.skillLv[kMonk][0] = 1;
+  g_Info.treasureCount[11] = 1;
+  StartRun();
+  EnterBattle(0);
+  layer->battle.attackType = 1;
+  layer->PlayerAttack();  // Focus: the aura goes up
+  ASSERT_TRUE(layer->battle.focusAura);
+  ASSERT_NE(layer->heroFrame->GetChildByTag(0), nullptr);
+  Hero().hp = 0;
+  layer->BattleTurnEnd();
+  harness.Wait(3.0);
+  EXPECT_FALSE(layer->battle.focusAura);
+  EXPECT_EQ(layer->heroFrame->GetChildByTag(0), nullptr);
+  EXPECT_EQ(Hero().atk, layer->run.baseAtk);
+}
+
+}  // namespace
+}  // namespace dd
