@@ -1,0 +1,193 @@
+#include <cstring>
+
+#include "platform/key_value_store.h"
+#include "platform/services.h"
+#include "shop/party_rules.h"
+#include "shop/shop.h"
+#include "shop/shop_goods.h"
+#include "state/game_sound.h"
+#include "state/info.h"
+
+namespace dd {
+
+namespace {
+
+constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
+constexpr const char* kSkillSheet = "img_icon_skill01(74x75).png";
+constexpr int kTagSkillNotice = 16;
+
+// The normal cell of a skill's icon; the pressed (and "MAX") look is the cell to its right.
+Rect SkillIconCell(int character, int skill) {
+  static constexpr float kColumns[] = {0, 148, 296};
+  static constexpr float kMageColumns[] = {148, 0, 296};
+  const float x = (character == kMage ? kMageColumns : kColumns)[skill - 1];
+  return {x, 75.0f * character, 74, 75};
+}
+
+Rect PressedCell(Rect cell) {
+  return {cell.x + 74, cell.y, cell.width, cell.height};
+}
+
+std::shared_ptr<Label> TextAt(const std::string& text, float size, Vec2 at) {
+  auto label = Label::Create(text, "", size);
+  label->SetPosition(at);
+  return label;
+}
+
+}  // namespace
+
+void Shop::FinishPartyAction() {
+  FontSet();
+}
+
+void Shop::ShowPartyNotice(const std::string& text, int tag) {
+  const bool gold = tag == kTagGoldPopup;
+  auto notice = MakeNotice(text, gold ? TextAlignH::kCenter : TextAlignH::kLeft,
+                           gold ? Vec2{240, 30} : Vec2{250, 30},
+                           [this, gold] { gold ? NoticeSetClose() : NoticeClose(); });
+  notice->SetPosition(240, 400);
+  board_->RemoveChildByTag(tag);
+  board_->AddChild(std::move(notice), 2, tag);
+  popupOpen_ = true;
+  if (gold) resultNoticeOpen_ = true;
+}
+
+void Shop::LevelUp() {
+  const dd::LevelUp up = LevelUpActive(g_Info, *Platform().store);
+  switch (up.kind) {
+    case LevelUpKind::kLevelled:
+      PlayEffect("se_money.wav");
+      if (up.learnedSkill) ShowSkillLearned(up.learnedSkill);
+      if (up.chooseSkill) ShowSkillChoice();
+      break;
+    case LevelUpKind::kMaxLevel:
+      ShowPartyNotice(up.message, kTagMessagePopup);
+      break;
+    case LevelUpKind::kNotEnoughGold:
+      ShowPartyNotice(up.message, kTagGoldPopup);
+      break;
+  }
+  FinishPartyAction();
+}
+
+void Shop::ChangeCharacter() {
+  const PartyChange change = dd::ChangeCharacter(g_Info, *Platform().store);
+  ShowPortraits();
+  if (*change.message) ShowPartyNotice(change.message, kTagMessagePopup);
+  FinishPartyAction();
+}
+
+void Shop::ChangeWaitingCharacter() {
+  const PartyChange change = dd::ChangeWaitingCharacter(g_Info, *Platform().store);
+  if (change.changed) ShowPortraits();
+  if (*change.message) ShowPartyNotice(change.message, kTagMessagePopup);
+  FinishPartyAction();
+}
+
+namespace {
+
+// The board-sized dimming sheet that carries the skill popups.
+std::shared_ptr<Sprite> DimmingLayer() {
+  auto dim = Sprite::Create("img_whiteboard.png", Rect{0, 0, 480, 800});
+  dim->SetAnchorPoint({0, 0});
+  dim->SetColor({0, 0, 0});
+  dim->SetOpacity(125);
+  return dim;
+}
+
+}  // namespace
+
+void Shop::ShowSkillLearned(int skill) {
+  const int c = g_Info.selectedChar;
+  auto dim = DimmingLayer();
+  auto notice = Sprite::Create(kNoticePicture);
+  notice->SetPosition(240, 400);
+  notice->AddChild(TextAt(kLearnedSkillText, 18, {100, 70}), 0, kTagMessage);
+  const char* name = ShopSkillName(c, skill);
+  const bool longName = !std::strcmp(name, "[ThunderBall]") || !std::strcmp(name, "[FURY01]");
+  notice->AddChild(TextAt(name, longName ? 27 : 30, {100, 50}));
+  auto icon = Sprite::Create(kSkillSheet, SkillIconCell(c, skill));
+  icon->SetPosition(60, notice->ContentSize().height / 1.6f);
+  notice->AddChild(std::move(icon));
+  auto ok = MenuItemImage::Create(Picture("img_btn_shop01(68x46).png", {68, 0, 68, 46}),
+                                  Picture("img_btn_shop01(68x46).png", {68, 46, 68, 46}),
+                                  [this](Node*) { CloseNoticeNewSkill(); });
+  auto menu = Menu::Create({ok});
+  menu->SetPosition(250, 30);
+  notice->AddChild(std::move(menu));
+  dim->AddChild(std::move(notice), 0, kTagSkillNotice);
+  board_->RemoveChildByTag(kTagSkillPopup);
+  board_->AddChild(std::move(dim), 10, kTagSkillPopup);
+  popupOpen_ = true;
+}
+
+void Shop::ShowSkillChoice() {
+  const int c = g_Info.selectedChar;
+  auto dim = DimmingLayer();
+  auto notice = Sprite::Create(kNoticePicture);
+  notice->SetPosition(240, 400);
+  auto text = Label::Create(kSelectSkillText, "", 18, {180, 20});
+  text->SetAnchorPoint({0, 0});
+  text->SetPosition(50, 20);
+  notice->AddChild(std::move(text), 0, kTagMessage);
+
+  auto menu = Menu::Create();
+  for (int skill = 1; skill <= 3; ++skill) {
+    const Rect cell = SkillIconCell(c, skill);
+    auto button = MenuItemImage::Create(
+        Picture(kSkillSheet, cell), Picture(kSkillSheet, PressedCell(cell)),
+        Picture(kSkillSheet, PressedCell(cell)), [this, skill](Node*) { ChooseSkill(skill); });
+    button->SetTag(skill);
+    if (!SkillCanGoUp(g_Info, c, skill)) {
+      button->SetEnabled(false);
+      auto max = Label::Create("MAX", "", 20, {50, 20}, TextAlignH::kRight);
+      max->SetAnchorPoint({0, 0});
+      button->AddChild(std::move(max), 1);
+    }
+    menu->AddItem(std::move(button));
+  }
+  menu->AlignItemsHorizontallyWithPadding(0);
+  menu->SetPosition(144, 90);
+  notice->AddChild(std::move(menu), 1, 1);
+  dim->AddChild(std::move(notice), 0, kTagSkillNotice);
+  board_->RemoveChildByTag(kTagSkillPopup);
+  board_->AddChild(std::move(dim), 10, kTagSkillPopup);
+  popupOpen_ = true;
+}
+
+void Shop::ChooseSkill(int skill) {
+  PlayEffect("se_push_btn.wav");
+  if (!UpgradeSkill(g_Info, *Platform().store, g_Info.selectedChar, skill)) return;
+  board_->RemoveChildByTag(kTagSkillPopup);
+  popupOpen_ = false;
+}
+
+void Shop::Skill1Upgrade() {
+  ChooseSkill(1);
+}
+
+void Shop::Skill2Upgrade() {
+  ChooseSkill(2);
+}
+
+void Shop::Skill3Upgrade() {
+  ChooseSkill(3);
+}
+
+void Shop::NoticeClose() {
+  board_->RemoveChildByTag(kTagMessagePopup);
+  popupOpen_ = false;
+}
+
+void Shop::NoticeSetClose() {
+  board_->RemoveChildByTag(kTagGoldPopup);
+  popupOpen_ = false;
+  resultNoticeOpen_ = false;
+}
+
+void Shop::CloseNoticeNewSkill() {
+  board_->RemoveChildByTag(kTagSkillPopup);
+  popupOpen_ = false;
+}
+
+}  // namespace dd
