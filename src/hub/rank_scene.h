@@ -32,6 +32,15 @@ class RankScene : public Layer {
   void enterInven();
   void RemoveNotice();
 
+  // The option and credits pages lie over a frozen hub until closed.
+  void OptionPage();
+  void CreditsPage();
+  void CancelOption();
+  void SoundSetting();
+  void CharacterReset();
+  void CharacterResetDo();
+  void CharacterResetCancel();
+
   bool TouchBegan(Vec2 point) override;
   void TouchMoved(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
@@ -48,6 +57,13 @@ class RankScene : public Layer {
   Sprite* Star(int row, int star) const { return stars_[row][star - 1]; }
   Node* BagNotice() const;
   AtlasLabel* GoldLabel() const { return goldLabel_; }
+  // Null while no page is open.
+  Node* PageOverlay() const;
+  // The option page's picture and its sound and reset menu; null unless the option page is open.
+  Node* OptionPicture() const;
+  Menu* OptionMenu() const;
+  // Null unless the reset waits for its answer.
+  Node* ResetConfirmation() const;
 
  private:
   void BuildBoard();
@@ -58,6 +74,8 @@ class RankScene : public Layer {
   void PlaceList();
   void CullStartButtons();
   void Act(HubButton button);
+  Sprite* OpenOverlay();
+  void FreezeHub(bool frozen);
 
   HubTouches touches_;
   ClearFlags flags_;

@@ -67,8 +67,10 @@ void RankScene::Act(HubButton button) {
       };
       break;
     case HubButton::kCredits:
+      then = [this] { CreditsPage(); };
+      break;
     case HubButton::kOptions:
-      // The option and credits pages come with their own screens.
+      then = [this] { OptionPage(); };
       break;
     case HubButton::kUpArrow:
     case HubButton::kDownArrow:

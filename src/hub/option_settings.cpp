@@ -1,0 +1,25 @@
+#include "hub/option_settings.h"
+
+#include "platform/key_value_store.h"
+#include "state/data_keys.h"
+#include "state/info.h"
+
+namespace dd {
+
+void ToggleSound(Info& info, KeyValueStore& store) {
+  info.soundOn = !info.soundOn;
+  store.SetBool(keys::SoundState(), info.soundOn);
+  store.Flush();
+}
+
+void ResetCharacter(Info& info, KeyValueStore& store, int character) {
+  if (character < 0 || character >= kCharacterCount) return;
+  for (int skill = 1; skill <= kSkillsPerCharacter; ++skill) {
+    store.SetInt(keys::SkillLv(character, skill), 1);
+    info.skillLv[character][skill - 1] = 1;
+  }
+  store.SetInt(keys::CharacterLv(character), 1);
+  info.level[character] = 1;
+}
+
+}  // namespace dd

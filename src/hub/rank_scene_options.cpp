@@ -1,0 +1,111 @@
+#include "hub/option_settings.h"
+#include "hub/rank_scene.h"
+#include "platform/services.h"
+#include "state/game_sound.h"
+#include "state/info.h"
+
+namespace dd {
+
+namespace {
+
+constexpr int kOverlayTag = 13;
+constexpr int kPageTag = 0;
+constexpr int kOptionMenuTag = 1;
+constexpr int kCloseMenuTag = 2;
+constexpr const char* kClick = "se_push_btn.wav";
+constexpr const char* kWhite = "img_whiteboard.png";
+constexpr const char* kOptionSheet = "img_btn_option(87x46).png";
+// The switch shows the left cell while it is on, the right one while it is off.
+constexpr Rect kLeftCell{0, 0, 87, 46};
+constexpr Rect kRightCell{87, 0, 87, 46};
+
+}  // namespace
+
+Node* RankScene::PageOverlay() const {
+  return board_ ? board_->GetChildByTag(kOverlayTag) : nullptr;
+}
+
+Node* RankScene::OptionPicture() const {
+  Node* overlay = PageOverlay();
+  Node* page = overlay ? overlay->GetChildByTag(kPageTag) : nullptr;
+  // The credits page is a menu on its own; the option page is a picture holding menus.
+  return page && page->GetChildByTag(kOptionMenuTag) ? page : nullptr;
+}
+
+Menu* RankScene::OptionMenu() const {
+  Node* page = OptionPicture();
+  return page ? page->GetChildByTag<Menu>(kOptionMenuTag) : nullptr;
+}
+
+void RankScene::FreezeHub(bool frozen) {
+  SetTouchEnabled(!frozen);
+  touches_.SetPageOpen(frozen);
+  for (MenuItem* start : dungeonButtons_) {
+    if (start) start->SetEnabled(!frozen);
+  }
+}
+
+Sprite* RankScene::OpenOverlay() {
+  FreezeHub(true);
+  auto overlay = Sprite::Create(kWhite, Rect{0, 0, 480, 800});
+  overlay->SetColor({0, 0, 0});
+  overlay->SetOpacity(125);
+  overlay->SetAnchorPoint({0, 0});
+  overlay->SetPosition(0, 0);
+  return board_->AddChild(std::move(overlay), 10, kOverlayTag);
+}
+
+void RankScene::OptionPage() {
+  Sprite* overlay = OpenOverlay();
+  auto page = Sprite::Create("img_option(291x175).png");
+  page->SetPosition(240, 400);
+
+  const bool on = g_Info.soundOn;
+  auto sound = MenuItemImage::Create(Picture(kOptionSheet, on ? kLeftCell : kRightCell),
+                                     Picture(kOptionSheet, on ? kRightCell : kLeftCell),
+                                     [this](Node*) { SoundSetting(); });
+  auto reset =
+      MenuItemImage::Create(Picture(kOptionSheet, kRightCell), Picture(kOptionSheet, kLeftCell),
+                            [this](Node*) { CharacterReset(); });
+  auto menu = Menu::Create({sound, reset});
+  menu->AlignItemsVerticallyWithPadding(2);
+  menu->SetPosition(220, 65);
+  page->AddChild(std::move(menu), 0, kOptionMenuTag);
+
+  auto close = MenuItemImage::Create(Picture(kWhite, Rect{0, 0, 38, 31}), Picture(),
+                                     [this](Node*) { CancelOption(); });
+  close->SetOpacity(0);
+  auto closeMenu = Menu::Create({close});
+  closeMenu->SetPosition(250, 140);
+  page->AddChild(std::move(closeMenu), 0, kCloseMenuTag);
+
+  overlay->AddChild(std::move(page), 0, kPageTag);
+}
+
+void RankScene::CreditsPage() {
+  Sprite* overlay = OpenOverlay();
+  auto credits = MenuItemImage::Create(Picture("img_credits(477x276).png"), Picture(),
+                                       [this](Node*) { CancelOption(); });
+  auto menu = Menu::Create({credits});
+  menu->SetPosition(240, 400);
+  overlay->AddChild(std::move(menu), 0, kPageTag);
+}
+
+void RankScene::CancelOption() {
+  PlayEffect(kClick);
+  board_->RemoveChildByTag(kOverlayTag);
+  FreezeHub(false);
+}
+
+void RankScene::SoundSetting() {
+  // The click sounds both ways: before the sound goes off, or once it is back on.
+  const bool wasOn = g_Info.soundOn;
+  if (wasOn) PlayEffect(kClick);
+  ToggleSound(g_Info, *Platform().store);
+  if (!wasOn) PlayEffect(kClick);
+  // The page is built again so the switch shows its new state.
+  board_->RemoveChildByTag(kOverlayTag);
+  OptionPage();
+}
+
+}  // namespace dd
