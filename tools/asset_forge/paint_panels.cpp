@@ -239,9 +239,12 @@ void PaintGauge(cairo_t* cr, const Cell& cell) {
   SetColor(cr, kGold);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
+  // The trough is cut out: the fill is drawn behind the frame and shows through it.
   RoundRect(cr, 58, 10, 360, h - 20, (h - 20) / 2);
-  SetColor(cr, Hex(0x0c0908));
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_fill(cr);
+  cairo_restore(cr);
   DrawIcon(cr, "chest", 30, h / 2, 38);
   DrawIcon(cr, "crown", w - 30, h / 2, 36);
 }
