@@ -55,7 +55,8 @@ void Shop::SacredTreasureBoxOpen(Node* sender) {
   open->SetPosition(240, 340);
   auto icon = Sprite::Create(kIconSheet, Rect{0, 0, 105, 105});
   icon->SetPosition(110, 130);
-  boxIcon_ = open->AddChild(std::move(icon));
+  // The flashes go in later beneath the icon, so the prize stays in front of its light.
+  boxIcon_ = open->AddChild(std::move(icon), 1);
 
   std::vector<ActionPtr> steps;
   for (int step = 0; step < kRouletteSteps; ++step) {
