@@ -139,7 +139,7 @@ void SceneInven::IntensificationNotice(Node* button) {
   ShowNotice(kIntensifyQuestion, {yes, no}, kQuestionPlace);
   Sprite* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag);
   AddBoxedText(notice, std::to_string(IntensificationPrice(*item)), kIntensifyTextSize, {80, 20},
-               {40, 20}, TextAlignH::kLeft);
+               {40, 20}, TextAlignH::kCenter);
   auto icon = Sprite::Create("img_money.png");
   icon->SetScale(0.5f);
   icon->SetAnchorPoint({0, 0});

@@ -258,3 +258,43 @@ TEST_F(InventoryScreenTest, DraggingTheBagStaysWithinItsRange) {
 
 }  // namespace
 }  // namespace dd::test
+
+namespace dd::test {
+namespace {
+
+TEST_F(InventoryScreenTest, ThePriceAskedIsThePriceChargedForEverySlot) {
+  std::vector<int> slots;
+  for (int p = kFirstBagPosition; p <= kLastBagPosition; ++p) slots.push_back(p);
+  for (int kind = 0; kind < kWornSlotCount; ++kind) slots.push_back(kWornSlotBase + kind);
+  for (int slot : slots) {
+    EquipmentRecord item = Helmet(slot);
+    item.type = slot >= kWornSlotBase ? slot - kWornSlotBase : slot % 4;
+    item.intensificationMax = 30;
+    item.intensification = 30 - slot % 7;  // a different count of steps bought for each
+    if (slot >= kWornSlotBase) {
+      Wear(item.type, item);
+    } else {
+      PutInBag(slot, item);
+    }
+  }
+  g_Info.money = 1000000;
+  SceneInven* screen = Open();
+  for (int slot : slots) {
+    SCOPED_TRACE(slot);
+    const int tag = slot >= kWornSlotBase ? slot : slot - kFirstBagPosition;
+    const int done = slot % 7;
+    TapSlot(tag);
+    TapPanel(slot >= kWornSlotBase ? screen->WornPanel() : screen->BagPanel(), 1);
+    const std::string asked = std::to_string((done + 1) * 200);
+    EXPECT_TRUE(Shows(screen->PopupLayer()->GetChildByTag(SceneInven::kNoticeTag), asked));
+    const int before = g_Info.money;
+    TapNotice(0);
+    EXPECT_EQ(screen->NoticeMessage(), "Succeeded in intensification!!");
+    EXPECT_EQ(std::to_string(before - g_Info.money), asked);
+    EXPECT_EQ(screen->ItemAt(slot)->intensification, 30 - done - 1);
+    TapNotice(0);
+  }
+}
+
+}  // namespace
+}  // namespace dd::test
