@@ -28,8 +28,10 @@ Rect PressedCell(Rect cell) {
   return {cell.x + 74, cell.y, cell.width, cell.height};
 }
 
+// The texts beside the skill icon start at their point: centred there they would run over it.
 std::shared_ptr<Label> TextAt(const std::string& text, float size, Vec2 at) {
   auto label = Label::Create(text, "", size);
+  label->SetAnchorPoint({0, 0.5f});
   label->SetPosition(at);
   return label;
 }
@@ -126,7 +128,8 @@ void Shop::ShowSkillChoice() {
   auto dim = DimmingLayer();
   auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(240, 400);
-  auto text = Label::Create(kSelectSkillText, "", 18, {180, 20});
+  // Wider than the original's box: our font runs wider, and a wrapped last word would be cut.
+  auto text = Label::Create(kSelectSkillText, "", 18, {240, 20}, TextAlignH::kLeft);
   text->SetAnchorPoint({0, 0});
   text->SetPosition(50, 20);
   notice->AddChild(std::move(text), 0, kTagMessage);
