@@ -82,8 +82,10 @@ class SceneInven : public Layer {
   void ClearSelection();
   void ShowPanel(Node* panel, const ItemEquipment& item, bool worn);
   void ShowStats();
-  void ShowNotice(const std::string& message, const std::vector<std::shared_ptr<MenuItem>>& items,
-                  Vec2 menuPlace);
+  // The one notice of the screen (tag kNoticeTag), built or emptied: a message and a row of
+  // buttons.
+  void ShowNotice(const std::string& message, float textSize,
+                  const std::vector<std::shared_ptr<MenuItem>>& items, Vec2 menuPlace);
   std::shared_ptr<MenuItem> OkButton();
   void DropItem(const EquipmentRecord* record);
   // Hangs the item's picture on the node that shows its slot.

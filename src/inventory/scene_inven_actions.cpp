@@ -36,7 +36,7 @@ std::shared_ptr<MenuItem> SceneInven::OkButton() {
                           [this](Node*) { IntensificationCancel(); });
 }
 
-void SceneInven::ShowNotice(const std::string& message,
+void SceneInven::ShowNotice(const std::string& message, float textSize,
                             const std::vector<std::shared_ptr<MenuItem>>& items, Vec2 menuPlace) {
   Sprite* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag);
   if (notice) {
@@ -46,8 +46,7 @@ void SceneInven::ShowNotice(const std::string& message,
     picture->SetPosition(board_->ContentSize().width * 0.5f, board_->ContentSize().height * 0.5f);
     notice = popupLayer_->AddChild(std::move(picture), 2, kNoticeTag);
   }
-  const float size = message == kBagFullMessage ? kBagFullTextSize : kIntensifyTextSize;
-  AddBoxedText(notice, message, size, {240, 50}, {25, 50}, TextAlignH::kCenter);
+  AddBoxedText(notice, message, textSize, {240, 50}, {25, 50}, TextAlignH::kCenter);
   auto menu = Menu::Create();
   for (const auto& item : items) menu->AddItem(item);
   menu->AlignItemsHorizontallyWithPadding(3);
@@ -106,7 +105,7 @@ void SceneInven::Unequip(Node* button) {
   if (result.item) PutPicture(static_cast<ItemEquipment&>(*result.item));
   if (result.bagFull) {
     popupOpen_ = true;
-    ShowNotice(kBagFullMessage, {OkButton()}, kOkPlace);
+    ShowNotice(kBagFullMessage, kBagFullTextSize, {OkButton()}, kOkPlace);
   }
   ShowStats();
 }
@@ -136,7 +135,7 @@ void SceneInven::IntensificationNotice(Node* button) {
   yes->SetTag(tag);
   auto no = MenuItem::Create(Picture(kAnswerSheet, kNoCell), Picture(kAnswerSheet, kNoPressedCell),
                              [this](Node*) { IntensificationCancel(); });
-  ShowNotice(kIntensifyQuestion, {yes, no}, kQuestionPlace);
+  ShowNotice(kIntensifyQuestion, kIntensifyTextSize, {yes, no}, kQuestionPlace);
   Sprite* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag);
   AddBoxedText(notice, std::to_string(IntensificationPrice(*item)), kIntensifyTextSize, {80, 20},
                {40, 20}, TextAlignH::kCenter);
@@ -158,7 +157,7 @@ void SceneInven::Intensification(Node* button) {
   }
   auto ok = OkButton();
   ok->SetTag(tag);
-  ShowNotice(MessageOf(outcome), {ok}, kOkPlace);
+  ShowNotice(MessageOf(outcome), kIntensifyTextSize, {ok}, kOkPlace);
   ShowStats();
   FontSet();
 }

@@ -298,3 +298,52 @@ TEST_F(InventoryScreenTest, ThePriceAskedIsThePriceChargedForEverySlot) {
 
 }  // namespace
 }  // namespace dd::test
+
+namespace dd::test {
+namespace {
+
+TEST_F(InventoryScreenTest, EachCharacterSeesHisOwnPictureAndEquipment) {
+  struct Case {
+    int character;
+    const char* sheet;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0, "img_cha_01_01.png", 0, 0},          {1, "img_cha_01_01.png", 256, 0},
+      {2, "img_cha_01_01.png", 0, 256},        {3, "img_cha_01_01.png", 256, 256},
+      {4, "img_cha_01_02(256x256).png", 0, 0},
+  };
+  for (const Case& c : cases) {
+    EquipmentRecord shoes = Helmet(c.character + 1);
+    shoes.type = 2;
+    Wear(2, shoes, c.character);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.character);
+    g_Info.selectedChar = c.character;
+    SceneInven* screen = Open();
+    Node* background = screen->Board()->GetChildByTag(SceneInven::kBackgroundTag);
+    ASSERT_EQ(background->Children().size(), 1u);
+    auto* hero = dynamic_cast<Sprite*>(background->Children().front().get());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(dd::testing::TextureName(hero->GetTexture().get()), c.sheet);
+    EXPECT_FLOAT_EQ(hero->TextureRect().x, c.x);
+    EXPECT_FLOAT_EQ(hero->TextureRect().y, c.y);
+    EXPECT_FLOAT_EQ(hero->Scale(), 0.7f);
+    ExpectAt(hero, 240, 630);
+
+    ASSERT_NE(screen->ItemAt(102), nullptr);
+    EXPECT_EQ(screen->ItemAt(102)->def, c.character + 1);
+    TapSlot(102);
+    TapPanel(screen->WornPanel(), 0);
+    const std::string worn = "item002_slot_player0" + std::to_string(c.character);
+    EXPECT_EQ(store().GetInt(worn), 0);
+    EXPECT_EQ(store().GetInt("item000_def"), c.character + 1);
+    TapSlot(0);
+    TapPanel(screen->BagPanel(), 0);  // and on again, for the next one to find the bag empty
+    EXPECT_EQ(store().GetInt(worn), 102);
+  }
+}
+
+}  // namespace
+}  // namespace dd::test
