@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dungeon/walk_fixture.h"
 
 namespace dd {
@@ -109,6 +111,16 @@ TEST_F(WalkTest, ThrowPastTheGoalStopsOnTheLastSquare) {
   EXPECT_EQ(layer->run.squaresMoved, 10);
 }
 
+// The stage's text labels showing `text`.
+int LabelsSaying(const Node& stage, const std::string& text) {
+  int found = 0;
+  for (const NodePtr& child : stage.Children()) {
+    const auto* label = dynamic_cast<const Label*>(child.get());
+    if (label && label->String() == text) ++found;
+  }
+  return found;
+}
+
 TEST_F(WalkTest, NinjaWalksDouble) {
   g_Info.selectedChar = kNinja;
   g_Info.dungeonLv = 2;
@@ -116,8 +128,11 @@ TEST_F(WalkTest, NinjaWalksDouble) {
   rng.Push(7000);
   StartRun();
   Tap(kAction);
-  harness.Wait(0.6);
+  harness.Wait(0.45);
+  EXPECT_EQ(LabelsSaying(*layer->stage, " X2 "), 0) << "the notice comes with the face";
+  harness.Wait(0.15);
   EXPECT_EQ(rng.Used(), 1u);
+  EXPECT_EQ(LabelsSaying(*layer->stage, " X2 "), 1);
   harness.Wait(1.0 + 6 * 0.7);
   EXPECT_EQ(layer->run.squaresMoved, 6);
   EXPECT_EQ(layer->run.totalScore, 600);
@@ -198,6 +213,33 @@ TEST_F(WalkTest, HunchbackPaysPerTapAndLeavesWithTheNextThrow) {
   harness.Frames(1);
   EXPECT_EQ(layer->stage->GetChildByTag(kHunchbackTag), nullptr);
   EXPECT_EQ(rng.Used(), 6u);
+}
+
+TEST_F(WalkTest, HunchbackPaysWhileANoticeIsOpen) {
+  g_Info.dungeonLv = 3;
+  g_Info.bombs = 1;
+  rng.Push(0);     // one square
+  rng.Push(4500);  // an instance event
+  rng.Push(8000);  // the hunchback
+  rng.Push(99);    // it grows for ten seconds
+  rng.Push(4);     // a tap: 5 gold
+  StartRun();
+  Tap(kAction);
+  harness.Wait(0.5 + 1.0 + 0.7 + 0.05);
+  ASSERT_NE(layer->stage->GetChildByTag(kHunchbackTag), nullptr);
+
+  // A bomb off the battlefield is refused with a notice, which leaves the hunchback growing.
+  Tap(kBag);
+  const Vec2 bomb{285 * 2.0f / 3.0f, 503 * 0.6f};  // the third item of the bag
+  Tap(bomb);
+  ASSERT_TRUE(layer->run.popupOpen);
+  ASSERT_NE(layer->stage->GetChildByTag(kNoticeTag), nullptr);
+  Tap({160, 240});
+  EXPECT_EQ(layer->run.runMoney, 5);
+  EXPECT_EQ(layer->run.moneyGained, 5);
+  EXPECT_EQ(log.Count("effect se_money.wav"), 1);
+  EXPECT_TRUE(layer->run.popupOpen) << "the tap is the hunchback's, not the notice's";
+  EXPECT_EQ(rng.Overruns(), 0u);
 }
 
 TEST_F(WalkTest, DripsEveryFiveSecondsOnAQuietWalk) {
