@@ -4,9 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "battle/monster.h"
+#include "bench_support.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "platform/engine/engine.h"
@@ -16,39 +15,14 @@
 
 namespace {
 
-class BenchTexture final : public dd::Texture {
- public:
-  int Width() const override { return 512; }
-  int Height() const override { return 512; }
-};
-
-class BenchGraphics final : public dd::GraphicsSource {
- public:
-  dd::TexturePtr LoadTexture(const std::string&) override { return texture_; }
-  dd::TextImage RenderText(const std::string&, const dd::TextStyle& style) override {
-    return {texture_, {100.0f, style.size}};
-  }
-
- private:
-  dd::TexturePtr texture_ = std::make_shared<BenchTexture>();
-};
-
-class CountingRenderer final : public dd::Renderer {
- public:
-  void BeginFrame(dd::Color4B) override {}
-  void DrawQuad(const dd::Texture*, const dd::Quad&, dd::Color4B, dd::BlendFunc) override {
-    ++quads;
-  }
-  void EndFrame() override {}
-  long quads = 0;
-};
+using dd::bench::BenchGraphics;
+using dd::bench::CountingRenderer;
+using dd::bench::kFrame;
 
 struct MeteoStorm {
   MeteoStorm() {
     rng.Seed(20261222);
-    director.SetGraphicsSource(&graphics);
-    dd::Platform().director = &director;
-    dd::Platform().rng = &rng;
+    dd::bench::WireIn(director, graphics, rng);
     dd::g_Info = dd::Info();
     dd::g_Info.dungeonLv = 10;
     dd::g_Info.dungeonArea = 3;
@@ -68,12 +42,7 @@ struct MeteoStorm {
     layer->PlayerAttack();
     Run(3.0);
   }
-  ~MeteoStorm() {
-    director.RunWithScene(dd::Scene::Create());
-    director.Step(kFrame);
-    dd::Platform().director = nullptr;
-    dd::Platform().rng = nullptr;
-  }
+  ~MeteoStorm() { dd::bench::WireOut(director); }
 
   // Keeps the storm up: the monster never falls, meteors keep coming and the shower never ends.
   void Frame() {
@@ -86,8 +55,7 @@ struct MeteoStorm {
     for (double t = 0; t < seconds; t += kFrame) Frame();
   }
 
-  static constexpr float kFrame = 1.0f / 60.0f;
-  BenchGraphics graphics;
+  BenchGraphics graphics{512, 512};
   dd::Director director;
   dd::LibcRng rng;
   dd::MapLayer* layer = nullptr;
@@ -115,8 +83,7 @@ void BM_BattleMeteoFrameStepAndDraw(benchmark::State& state) {
     storm.Frame();
     storm.director.Draw(renderer);
   }
-  state.counters["quads/frame"] =
-      benchmark::Counter(static_cast<double>(renderer.quads), benchmark::Counter::kAvgIterations);
+  dd::bench::ReportQuadsPerFrame(state, renderer);
   state.counters["nodes"] = static_cast<double>(CountNodes(*storm.layer));
 }
 BENCHMARK(BM_BattleMeteoFrameStepAndDraw);

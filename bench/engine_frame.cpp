@@ -3,41 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench_support.h"
 #include "platform/engine/engine.h"
 #include "platform/services.h"
 
 namespace {
 
-class BenchTexture final : public dd::Texture {
- public:
-  int Width() const override { return 256; }
-  int Height() const override { return 256; }
-};
-
-class BenchGraphics final : public dd::GraphicsSource {
- public:
-  dd::TexturePtr LoadTexture(const std::string&) override {
-    return std::make_shared<BenchTexture>();
-  }
-  dd::TextImage RenderText(const std::string&, const dd::TextStyle& style) override {
-    return {std::make_shared<BenchTexture>(), {100.0f, style.size}};
-  }
-};
-
-class CountingRenderer final : public dd::Renderer {
- public:
-  void BeginFrame(dd::Color4B) override {}
-  void DrawQuad(const dd::Texture*, const dd::Quad&, dd::Color4B, dd::BlendFunc) override {
-    ++quads;
-  }
-  void EndFrame() override {}
-  long quads = 0;
-};
+using dd::bench::BenchGraphics;
+using dd::bench::CountingRenderer;
 
 void BM_EngineFrame(benchmark::State& state) {
-  BenchGraphics graphics;
+  BenchGraphics graphics{256, 256};
   dd::Director director;
   director.SetGraphicsSource(&graphics);
   dd::Platform().director = &director;

@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <memory>
-#include <string>
 
+#include "bench_support.h"
 #include "inventory/bag_actions.h"
 #include "items/item_generator.h"
-#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/settings_store.h"
@@ -37,32 +33,10 @@ struct FullInventory {
   dd::ItemRecords items;
 };
 
-// A settings file in a fresh temporary folder.
-class BenchFile {
- public:
-  BenchFile() {
-    char pattern[] = "/tmp/dd-bench-inven-XXXXXX";
-    dir_ = mkdtemp(pattern) ? pattern : "/tmp";
-    std::string error;
-    store_ = dd::SettingsStore::Open(dir_ + "/settings.db", &error);
-    if (!store_) dd::LogError(error);
-  }
-  ~BenchFile() {
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  dd::SettingsStore* get() { return store_.get(); }
-
- private:
-  std::string dir_;
-  std::unique_ptr<dd::SettingsStore> store_;
-};
-
 // The save every equip, unequip and intensification makes, on the real file: nineteen whole
 // records and a flush. This is what the player waits for after each press.
 void BM_SaveStateOnFile(benchmark::State& state) {
-  BenchFile file;
+  dd::bench::TempSettingsFile file("inven");
   if (!file.get()) return state.SkipWithError("no store");
   FullInventory inventory;
   for (auto _ : state) dd::SaveState(*file.get(), inventory.items, 0);

@@ -1,36 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "platform/log.h"
+#include "bench_support.h"
 #include "platform/store/settings_store.h"
 
 namespace {
 
 // A store in a fresh temporary folder, holding roughly what a played save holds.
-class BenchStore {
+class BenchStore : public dd::bench::TempSettingsFile {
  public:
-  BenchStore() {
-    char pattern[] = "/tmp/dd-bench-store-XXXXXX";
-    dir_ = mkdtemp(pattern) ? pattern : "/tmp";
-    std::string error;
-    store_ = dd::SettingsStore::Open(dir_ + "/settings.db", &error);
-    if (!store_) dd::LogError(error);
-    for (int i = 0; i < 600 && store_; ++i) store_->SetInt("item" + std::to_string(i), i);
-    if (store_) store_->Flush();
+  BenchStore() : TempSettingsFile("store") {
+    for (int i = 0; i < 600 && get(); ++i) get()->SetInt("item" + std::to_string(i), i);
+    if (get()) get()->Flush();
   }
-  ~BenchStore() {
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  dd::SettingsStore* get() { return store_.get(); }
-
- private:
-  std::string dir_;
-  std::unique_ptr<dd::SettingsStore> store_;
 };
 
 void BM_SetInt(benchmark::State& state) {

@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "bench_support.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "platform/engine/engine.h"
@@ -14,38 +13,13 @@
 
 namespace {
 
-class BenchTexture final : public dd::Texture {
- public:
-  int Width() const override { return 480; }
-  int Height() const override { return 800; }
-};
-
-class BenchGraphics final : public dd::GraphicsSource {
- public:
-  dd::TexturePtr LoadTexture(const std::string&) override { return texture_; }
-  dd::TextImage RenderText(const std::string&, const dd::TextStyle& style) override {
-    return {texture_, {100.0f, style.size}};
-  }
-
- private:
-  dd::TexturePtr texture_ = std::make_shared<BenchTexture>();
-};
-
-class CountingRenderer final : public dd::Renderer {
- public:
-  void BeginFrame(dd::Color4B) override {}
-  void DrawQuad(const dd::Texture*, const dd::Quad&, dd::Color4B, dd::BlendFunc) override {
-    ++quads;
-  }
-  void EndFrame() override {}
-  long quads = 0;
-};
+using dd::bench::BenchGraphics;
+using dd::bench::CountingRenderer;
+using dd::bench::kFrame;
 
 struct Walk {
   Walk() {
-    director.SetGraphicsSource(&graphics);
-    dd::Platform().director = &director;
-    dd::Platform().rng = &rng;
+    dd::bench::WireIn(director, graphics, rng);
     dd::g_Info = dd::Info();
     dd::g_Info.dungeonLv = 10;
     dd::g_Info.level[0] = 1;
@@ -54,12 +28,7 @@ struct Walk {
     layer = dynamic_cast<dd::MapLayer*>(scene->Children().front().get());
     director.RunWithScene(scene);
   }
-  ~Walk() {
-    director.RunWithScene(dd::Scene::Create());
-    director.Step(kFrame);
-    dd::Platform().director = nullptr;
-    dd::Platform().rng = nullptr;
-  }
+  ~Walk() { dd::bench::WireOut(director); }
 
   // Keeps the die going: a new throw whenever the walk waits for one, from the start again at
   // the goal.
@@ -76,8 +45,7 @@ struct Walk {
     director.Step(kFrame);
   }
 
-  static constexpr float kFrame = 1.0f / 60.0f;
-  BenchGraphics graphics;
+  BenchGraphics graphics{480, 800};
   dd::Director director;
   // Every throw shows five pips and lands on nothing.
   dd::ScriptedRng rng{{7000}};
@@ -98,8 +66,7 @@ void BM_WalkFrameStepAndDraw(benchmark::State& state) {
     walk.Frame();
     walk.director.Draw(renderer);
   }
-  state.counters["quads/frame"] =
-      benchmark::Counter(static_cast<double>(renderer.quads), benchmark::Counter::kAvgIterations);
+  dd::bench::ReportQuadsPerFrame(state, renderer);
 }
 BENCHMARK(BM_WalkFrameStepAndDraw);
 
