@@ -117,6 +117,12 @@ void MapLayer::BattleTurnEnd() {
       break;
     case Rescue::kDeath:
       HeroFallsThen([this] {
+        // A hero who came in at 0 HP can still land the killing blow: its victory window is up
+        // by now, and it goes with the battle rather than closing it again over the results.
+        if (run.battleResultShown) {
+          RemoveChildByTag(kOverlayTag);
+          run.battleResultShown = false;
+        }
         BattleEnd();
         GameOver();
       });
