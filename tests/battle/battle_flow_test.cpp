@@ -391,3 +391,45 @@ TEST_F(BattleFlow, ARevivedMonkLeavesTheOldAuraBehind) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+struct LastLevelCase {
+  const char* name;
+  bool boss;
+  int damage;  // 2 x (2 x ATK - DEF 4) on an odd draw
+  int fires;
+};
+
+class LastLevelAttack : public BattleFlow, public ::testing::WithParamInterface<LastLevelCase> {};
+
+// Only the final boss breathes fire, and its fire hits like any claw: a LUK-60 monster never
+// misses, and the warrior falls at the turn end.
+TEST_P(LastLevelAttack, FireOnlyFromTheBossAndTheBlowFollowsTheFormula) {
+  const LastLevelCase& c = GetParam();
+  g_Info.dungeonLv = 10;
+  StartRun();
+  layer->run.atGoal = c.boss;
+  EnterBattle(0);
+  const int hp = Hero().hp;
+  layer->battle.battleAction = 3;
+  rng.Push(0);  // the hit roll: 0 + LUK 60 is no miss
+  rng.Push(1);  // odd: no random part
+  layer->BeforeMonserAttackProcess();
+  harness.Wait(0.45);
+  EXPECT_EQ(Hero().hp, hp - c.damage);
+  EXPECT_EQ(log.Count("effect se_fire.wav"), c.fires);
+  EXPECT_EQ(log.Count("effect se_monster_hit.wav"), 1);
+  harness.Wait(2.0);
+  EXPECT_TRUE(layer->run.resultShown) << "the hero has fallen and the run is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level10, LastLevelAttack,
+                         ::testing::Values(LastLevelCase{"boss", true, 2 * (2 * 345 - 4), 1},
+                                           LastLevelCase{"first_kind", false, 2 * (2 * 275 - 4),
+                                                         0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dd
