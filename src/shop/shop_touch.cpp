@@ -19,9 +19,9 @@ bool Shop::TouchBegan(Vec2 point) {
   // An open popup takes every touch through its own buttons.
   if (popupOpen_) return false;
   for (ShopButton button : touches_.Began(point.x, point.y)) {
-    const ShopButtonSpec& spec = ShopButtonFor(button);
-    if (spec.clickSound) PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(spec.tag)) {
+    const ShopButtonEntry& entry = ShopButtonFor(button);
+    if (entry.clickSound) PlayEffect("se_push_btn.wav");
+    if (Node* node = board_->GetChildByTag(entry.tag)) {
       node->RunAction(ScaleTo::Create(kPress, 0.9f));
     }
   }

@@ -4,7 +4,7 @@ namespace dd {
 
 namespace {
 
-const std::vector<ShopButtonSpec> kButtons = {
+const std::vector<ShopButtonEntry> kButtons = {
     {ShopButton::kBack, {-5, 438, 50, 50}, 4, false},
     {ShopButton::kStart, {124, -40, 303, 86}, 0, false},
     {ShopButton::kBag, {-81, -42, 167, 88}, 2, false},
@@ -18,27 +18,20 @@ constexpr float kRowY[] = {202, 139, 76};
 constexpr float kCellWidth = 59;
 constexpr float kCellHeight = 50;
 
-unsigned Bit(ShopButton button) {
-  return 1u << static_cast<unsigned>(button);
-}
-
 }  // namespace
 
-const std::vector<ShopButtonSpec>& ShopButtons() {
+const std::vector<ShopButtonEntry>& ShopButtons() {
   return kButtons;
 }
 
-const ShopButtonSpec& ShopButtonFor(ShopButton button) {
-  for (const ShopButtonSpec& spec : kButtons) {
-    if (spec.button == button) return spec;
-  }
-  return kButtons.front();
+const ShopButtonEntry& ShopButtonFor(ShopButton button) {
+  return WindowButtonFor(kButtons, button);
 }
 
 int ShelfCellAt(float x, float y) {
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 3; ++row) {
-      const ShopRect rect{kColumnX[column], kRowY[row], kCellWidth, kCellHeight};
+      const Rect rect{kColumnX[column], kRowY[row], kCellWidth, kCellHeight};
       if (rect.Contains(x, y)) return column * 3 + row + 1;
     }
   }
@@ -46,28 +39,16 @@ int ShelfCellAt(float x, float y) {
 }
 
 std::vector<ShopButton> ShopTouches::Began(float x, float y) {
-  pressed_ = 0;
-  std::vector<ShopButton> pressed;
-  for (const ShopButtonSpec& spec : kButtons) {
-    if (spec.rect.Contains(x, y)) {
-      pressed_ |= Bit(spec.button);
-      pressed.push_back(spec.button);
-    }
-  }
-  return pressed;
+  pressed_.Clear();
+  return pressed_.PressAt(kButtons, x, y);
 }
 
 std::vector<ShopButton> ShopTouches::Ended() {
-  std::vector<ShopButton> released;
-  for (const ShopButtonSpec& spec : kButtons) {
-    if (pressed_ & Bit(spec.button)) released.push_back(spec.button);
-  }
-  pressed_ = 0;
-  return released;
+  return pressed_.Release(kButtons);
 }
 
 bool ShopTouches::Pressed(ShopButton button) const {
-  return (pressed_ & Bit(button)) != 0;
+  return pressed_.Pressed(button);
 }
 
 }  // namespace dd

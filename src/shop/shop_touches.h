@@ -2,28 +2,19 @@
 
 #include <vector>
 
+#include "platform/engine/window_buttons.h"
+
 namespace dd {
 
 // The shop's buttons are fixed rectangles of the window: a press shrinks the button and raises its
 // flag, the release acts on every raised flag.
 enum class ShopButton { kBack, kStart, kBag, kLevelUp, kCharacter, kWaiting };
 
-struct ShopRect {
-  float x, y, width, height;  // lower-left corner and size in window points; edges are inside
-  bool Contains(float px, float py) const {
-    return px >= x && px <= x + width && py >= y && py <= y + height;
-  }
-};
+// Only the two party buttons click when pressed.
+using ShopButtonEntry = WindowButton<ShopButton>;
 
-struct ShopButtonSpec {
-  ShopButton button;
-  ShopRect rect;
-  int tag;          // the button's tag on the board
-  bool clickSound;  // only the two party buttons click when pressed
-};
-
-const std::vector<ShopButtonSpec>& ShopButtons();
-const ShopButtonSpec& ShopButtonFor(ShopButton button);
+const std::vector<ShopButtonEntry>& ShopButtons();
+const ShopButtonEntry& ShopButtonFor(ShopButton button);
 
 // The cell 1..12 of the shelf grid under a window point, 0 for none.
 int ShelfCellAt(float x, float y);
@@ -38,7 +29,7 @@ class ShopTouches {
   bool Pressed(ShopButton button) const;
 
  private:
-  unsigned pressed_ = 0;
+  PressedButtons<ShopButton> pressed_;
 };
 
 }  // namespace dd

@@ -38,8 +38,9 @@ TextPlace EffectPlace(int treasure) {
 
 bool CollectingRoomScene::TouchBegan(Vec2 point) {
   for (RoomButton button : touches_.Began(point.x, point.y)) {
-    PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(RoomButtonFor(button).tag))
+    const RoomButtonEntry& entry = RoomButtonFor(button);
+    if (entry.clickSound) PlayEffect("se_push_btn.wav");
+    if (Node* node = board_->GetChildByTag(entry.tag))
       node->RunAction(ScaleTo::Create(kPress, 0.9f));
     // A shop reached after the inventory (through a run's result) comes back here.
     if (button == RoomButton::kBag) g_Info.returnToTreasureRoom = true;

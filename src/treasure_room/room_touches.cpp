@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kSlotRows = 3;
 
-unsigned Bit(RoomButton button) {
-  return 1u << static_cast<unsigned>(button);
-}
-
 int Column(int treasure) {
   return (treasure - 1) / kSlotRows;
 }
@@ -22,20 +18,17 @@ int Row(int treasure) {
 
 }  // namespace
 
-const std::vector<RoomButtonSpec>& RoomButtons() {
-  static const std::vector<RoomButtonSpec> kButtons = {
-      {RoomButton::kBack, {-5, 438, 50, 50}, 4},
-      {RoomButton::kStart, {124, -40, 303, 86}, 0},
-      {RoomButton::kBag, {-81, -42, 167, 88}, 2},
+const std::vector<RoomButtonEntry>& RoomButtons() {
+  static const std::vector<RoomButtonEntry> kButtons = {
+      {RoomButton::kBack, {-5, 438, 50, 50}, 4, true},
+      {RoomButton::kStart, {124, -40, 303, 86}, 0, true},
+      {RoomButton::kBag, {-81, -42, 167, 88}, 2, true},
   };
   return kButtons;
 }
 
-const RoomButtonSpec& RoomButtonFor(RoomButton button) {
-  for (const RoomButtonSpec& spec : RoomButtons()) {
-    if (spec.button == button) return spec;
-  }
-  return RoomButtons().front();
+const RoomButtonEntry& RoomButtonFor(RoomButton button) {
+  return WindowButtonFor(RoomButtons(), button);
 }
 
 BoardPoint SlotPlace(int treasure) {
@@ -43,7 +36,7 @@ BoardPoint SlotPlace(int treasure) {
           372.0f - 105.0f * static_cast<float>(Row(treasure))};
 }
 
-TouchRect SlotTouchRect(int treasure) {
+Rect SlotTouchRect(int treasure) {
   return {25.0f + 70.0f * static_cast<float>(Column(treasure)),
           202.0f - 63.0f * static_cast<float>(Row(treasure)), 59, 50};
 }
@@ -60,27 +53,16 @@ int SlotAt(float x, float y) {
 }
 
 std::vector<RoomButton> RoomTouches::Began(float x, float y) {
-  pressed_ = 0;
-  std::vector<RoomButton> pressed;
-  for (const RoomButtonSpec& spec : RoomButtons()) {
-    if (!spec.rect.Contains(x, y)) continue;
-    pressed_ |= Bit(spec.button);
-    pressed.push_back(spec.button);
-  }
-  return pressed;
+  pressed_.Clear();
+  return pressed_.PressAt(RoomButtons(), x, y);
 }
 
 std::vector<RoomButton> RoomTouches::Ended() {
-  std::vector<RoomButton> act;
-  for (const RoomButtonSpec& spec : RoomButtons()) {
-    if (pressed_ & Bit(spec.button)) act.push_back(spec.button);
-  }
-  pressed_ = 0;
-  return act;
+  return pressed_.Release(RoomButtons());
 }
 
 bool RoomTouches::Pressed(RoomButton button) const {
-  return (pressed_ & Bit(button)) != 0;
+  return pressed_.Pressed(button);
 }
 
 }  // namespace dd

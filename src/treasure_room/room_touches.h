@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hub/hub_touches.h"
+#include "platform/engine/window_buttons.h"
 
 namespace dd {
 
@@ -10,21 +10,18 @@ namespace dd {
 // button and the release, wherever it happens, acts on it.
 enum class RoomButton { kBack, kStart, kBag };
 
-struct RoomButtonSpec {
-  RoomButton button;
-  TouchRect rect;
-  int tag;  // the button's tag on the board
-};
+// Every one of them clicks when pressed.
+using RoomButtonEntry = WindowButton<RoomButton>;
 
-const std::vector<RoomButtonSpec>& RoomButtons();
-const RoomButtonSpec& RoomButtonFor(RoomButton button);
+const std::vector<RoomButtonEntry>& RoomButtons();
+const RoomButtonEntry& RoomButtonFor(RoomButton button);
 
 // The slots stand in four columns of three, treasures counting down each column.
 struct BoardPoint {
   float x, y;
 };
 BoardPoint SlotPlace(int treasure);
-TouchRect SlotTouchRect(int treasure);
+Rect SlotTouchRect(int treasure);
 int SlotTag(int treasure);
 // The treasure whose slot holds the window point; 0 for none.
 int SlotAt(float x, float y);
@@ -39,7 +36,7 @@ class RoomTouches {
   bool Pressed(RoomButton button) const;
 
  private:
-  unsigned pressed_ = 0;
+  PressedButtons<RoomButton> pressed_;
 };
 
 }  // namespace dd

@@ -41,7 +41,7 @@ class ShopScreenTest : public ScreenTest {
     return {kX[(cell - 1) / 3] + 29.5f, kY[(cell - 1) % 3] + 25};
   }
   static Vec2 ButtonPoint(ShopButton button) {
-    const ShopRect r = ShopButtonFor(button).rect;
+    const Rect r = ShopButtonFor(button).rect;
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
 

@@ -10,7 +10,7 @@ namespace {
 struct SlotCase {
   int treasure;
   BoardPoint place;
-  TouchRect rect;
+  Rect rect;
 };
 
 // Treasures count down each of the four columns.
@@ -26,7 +26,7 @@ TEST(RoomSlots, EachTreasureHasItsPlaceTagAndTouchRectangle) {
     SCOPED_TRACE(c.treasure);
     EXPECT_FLOAT_EQ(SlotPlace(c.treasure).x, c.place.x);
     EXPECT_FLOAT_EQ(SlotPlace(c.treasure).y, c.place.y);
-    const TouchRect r = SlotTouchRect(c.treasure);
+    const Rect r = SlotTouchRect(c.treasure);
     EXPECT_FLOAT_EQ(r.x, c.rect.x);
     EXPECT_FLOAT_EQ(r.y, c.rect.y);
     EXPECT_FLOAT_EQ(r.width, c.rect.width);

@@ -25,6 +25,7 @@ struct Rect {
   bool Contains(Vec2 p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
+  bool Contains(float px, float py) const { return Contains(Vec2{px, py}); }
 };
 
 struct Color3B {
