@@ -2,18 +2,15 @@
 
 #include "battle/slot_reels.h"
 #include "platform/engine/scene.h"
-#include "support/engine_fixture.h"
+#include "support/scene_test.h"
 
 namespace dd {
 namespace {
 
-using testing::EngineHarness;
-
-class SlotReelsTest : public ::testing::Test {
+class SlotReelsTest : public testing::SceneTest {
  protected:
   void SetUp() override {
-    scene_ = Scene::Create("Test");
-    h_.director.RunWithScene(scene_);
+    SceneTest::SetUp();
     stage_ = scene_->AddChild(Node::Create());
   }
 
@@ -43,8 +40,6 @@ class SlotReelsTest : public ::testing::Test {
     return hooks;
   }
 
-  EngineHarness h_;
-  std::shared_ptr<Scene> scene_;
   Node* stage_ = nullptr;
   SlotReels reels_;
   bool stop_ = false;

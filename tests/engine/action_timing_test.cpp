@@ -7,24 +7,19 @@
 #include "platform/engine/action_interval.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
-#include "support/engine_fixture.h"
+#include "support/scene_test.h"
 
 namespace dd {
 namespace {
 
-using testing::EngineHarness;
-
-class ActionTiming : public ::testing::Test {
+class ActionTiming : public testing::SceneTest {
  protected:
   void SetUp() override {
-    scene_ = Scene::Create("Test");
-    h_.director.RunWithScene(scene_);
+    SceneTest::SetUp();
     node_ = scene_->AddChild(Node::Create());
   }
   long Frame() const { return h_.director.FrameCount(); }
 
-  EngineHarness h_;
-  std::shared_ptr<Scene> scene_;
   Node* node_ = nullptr;
 };
 

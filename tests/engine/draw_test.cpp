@@ -3,21 +3,13 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
-#include "support/engine_fixture.h"
+#include "support/scene_test.h"
 
 namespace dd {
 namespace {
 
-using testing::EngineHarness;
-
-class DrawTest : public ::testing::Test {
+class DrawTest : public testing::SceneTest {
  protected:
-  void SetUp() override {
-    scene_ = Scene::Create("Test");
-    h_.director.RunWithScene(scene_);
-  }
-  EngineHarness h_;
-  std::shared_ptr<Scene> scene_;
 };
 
 TEST_F(DrawTest, SpriteQuadCoversItsRectWithTextureCoordinatesOfTheCell) {

@@ -3,21 +3,13 @@
 #include "platform/engine/atlas_label.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
-#include "support/engine_fixture.h"
+#include "support/scene_test.h"
 
 namespace dd {
 namespace {
 
-using testing::EngineHarness;
-
-class LabelTest : public ::testing::Test {
+class LabelTest : public testing::SceneTest {
  protected:
-  void SetUp() override {
-    scene_ = Scene::Create("T");
-    h_.director.RunWithScene(scene_);
-  }
-  EngineHarness h_;
-  std::shared_ptr<Scene> scene_;
 };
 
 TEST_F(LabelTest, RendersAgainOnlyWhenTextOrStyleChanges) {

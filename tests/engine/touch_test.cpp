@@ -6,12 +6,10 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/scene.h"
-#include "support/engine_fixture.h"
+#include "support/scene_test.h"
 
 namespace dd {
 namespace {
-
-using testing::EngineHarness;
 
 // Writes every phase it sees into a shared log.
 class LoggingLayer : public Layer {
@@ -33,12 +31,8 @@ class LoggingLayer : public Layer {
   bool claims_;
 };
 
-class TouchTest : public ::testing::Test {
+class TouchTest : public testing::SceneTest {
  protected:
-  void SetUp() override {
-    scene_ = Scene::Create("Test");
-    h_.director.RunWithScene(scene_);
-  }
   // A menu at (100, 100) with one 40 × 20 button centred on it.
   Menu* AddMenu(Node* parent, const std::string& name, int z = 0) {
     auto item = MenuItem::Create("btn(40x20).png", "btn_on(40x20).png",
@@ -49,8 +43,6 @@ class TouchTest : public ::testing::Test {
   }
   void Touch(TouchPhase phase, Vec2 p) { h_.director.Touch(phase, p); }
 
-  EngineHarness h_;
-  std::shared_ptr<Scene> scene_;
   std::vector<std::string> log_;
 };
 

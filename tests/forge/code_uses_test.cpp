@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "../../tools/asset_forge/manifest.h"
+#include "forge/game_manifest.h"
 #include "forge/source_scan.h"
 
 namespace dd::forge {
@@ -86,14 +85,6 @@ TEST(SourceScan, FindsTheRectanglesCutRightAfterAPictureName) {
     EXPECT_DOUBLE_EQ(cuts[i].height, want[i].h) << i;
     EXPECT_EQ(cuts[i].line, want[i].line) << i;
   }
-}
-
-Manifest GameManifest() {
-  std::ifstream in(DD_TEST_SOURCE_DIR "/tools/asset_forge/manifest.txt");
-  Manifest m;
-  std::string error;
-  EXPECT_TRUE(ParseManifest(in, &m, &error)) << error;
-  return m;
 }
 
 TEST(GameSources, EveryQuotedAssetNameIsInTheManifest) {

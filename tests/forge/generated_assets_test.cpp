@@ -2,23 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "../../tools/asset_forge/manifest.h"
+#include "forge/game_manifest.h"
 #include "forge/source_scan.h"
 
 namespace dd::forge {
 namespace {
 
 namespace fs = std::filesystem;
-
-Manifest GameManifest() {
-  std::ifstream in(DD_TEST_SOURCE_DIR "/tools/asset_forge/manifest.txt");
-  Manifest m;
-  std::string error;
-  EXPECT_TRUE(ParseManifest(in, &m, &error)) << error;
-  return m;
-}
 
 std::uint32_t Big32(const std::string& b, size_t at) {
   return (std::uint32_t(std::uint8_t(b[at])) << 24) |

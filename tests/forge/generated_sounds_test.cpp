@@ -2,21 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
 #include "../../tools/asset_forge/manifest.h"
+#include "forge/game_manifest.h"
 #include "forge/source_scan.h"
 
 namespace dd::forge {
 namespace {
-
-Manifest GameManifest() {
-  std::ifstream in(DD_TEST_SOURCE_DIR "/tools/asset_forge/manifest.txt");
-  Manifest m;
-  std::string error;
-  EXPECT_TRUE(ParseManifest(in, &m, &error)) << error;
-  return m;
-}
 
 // The samples of a 16-bit mono file written by the forge, in -1..1.
 std::vector<double> Samples(const Sound& s) {
