@@ -227,15 +227,13 @@ void Tile(cairo_t* cr, double w, double h, Rgb rim) {
 
 void PaintIcon(cairo_t* cr, const Cell& cell) {
   const double w = cell.width, h = cell.height;
-  const ShopIcon* spec = &kShopIcons[0];
-  for (const ShopIcon& i : kShopIcons)
-    if (cell.Arg(0) == i.id) spec = &i;
+  const ShopIcon& good = RowWithId(kShopIcons, cell.Arg(0));
   Tile(cr, w, h, kGoldDeep);
-  Rgb tint = Hex(spec->tint);
-  if (std::string(spec->id) == "sacred_box") RadialGlow(cr, w / 2, h / 2, w * 0.5, kViolet, 0.6);
-  DrawIcon(cr, spec->icon, w / 2, h / 2, w * 0.66, spec->tint ? &tint : nullptr);
-  if (std::string(spec->id) == "sacred_box") DrawIcon(cr, "question", w / 2, h * 0.42, w * 0.3);
-  if (std::string(spec->id) == "coming_soon") {
+  Rgb tint = Hex(good.tint);
+  if (std::string(good.id) == "sacred_box") RadialGlow(cr, w / 2, h / 2, w * 0.5, kViolet, 0.6);
+  DrawIcon(cr, good.icon, w / 2, h / 2, w * 0.66, good.tint ? &tint : nullptr);
+  if (std::string(good.id) == "sacred_box") DrawIcon(cr, "question", w / 2, h * 0.42, w * 0.3);
+  if (std::string(good.id) == "coming_soon") {
     TextStyle t;
     t.size = 14;
     t.outline = 1;
@@ -262,12 +260,10 @@ const Skill kSkills[] = {
 };
 
 void PaintSkill(cairo_t* cr, const Cell& cell) {
-  const Skill* spec = &kSkills[0];
-  for (const Skill& s : kSkills)
-    if (cell.Arg(0) == s.id) spec = &s;
+  const Skill& skill = RowWithId(kSkills, cell.Arg(0));
   const bool down = cell.Arg(1) == "down";
   const double w = cell.width, h = cell.height;
-  Rgb body = Hex(spec->colour);
+  Rgb body = Hex(skill.colour);
   RoundRect(cr, 3, 3, w - 6, h - 6, 14);
   VerticalGradient(cr, 3, h - 3, down ? Darker(body, 0.5) : Lighter(body, 0.1),
                    down ? Darker(body, 0.7) : Darker(body, 0.35));
@@ -276,13 +272,13 @@ void PaintSkill(cairo_t* cr, const Cell& cell) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   if (down) cairo_push_group(cr);
-  DrawIcon(cr, spec->icon, w / 2, h / 2, w * 0.66);
-  if (spec->mark[0]) {
+  DrawIcon(cr, skill.icon, w / 2, h / 2, w * 0.66);
+  if (skill.mark[0]) {
     TextStyle t;
     t.size = 20;
     t.outline = 2;
     t.fill = kGold;
-    FitText(cr, spec->mark, w * 0.5, h * 0.62, w * 0.45, h * 0.3, t);
+    FitText(cr, skill.mark, w * 0.5, h * 0.62, w * 0.45, h * 0.3, t);
   }
   if (down) {
     cairo_pop_group_to_source(cr);
@@ -308,18 +304,16 @@ const Status kStatus[] = {
 };
 
 void PaintStatusIcon(cairo_t* cr, const Cell& cell) {
-  const Status* spec = &kStatus[0];
-  for (const Status& s : kStatus)
-    if (cell.Arg(0) == s.id) spec = &s;
+  const Status& status = RowWithId(kStatus, cell.Arg(0));
   const double s = std::min(cell.width, cell.height);
   RoundRect(cr, 1, 1, s - 2, s - 2, 6);
-  SetColor(cr, Hex(spec->back));
+  SetColor(cr, Hex(status.back));
   cairo_fill_preserve(cr);
   SetColor(cr, kGold);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  Rgb tint = Hex(spec->tint);
-  DrawIcon(cr, spec->icon, s / 2, s / 2, s * 0.8, &tint);
+  Rgb tint = Hex(status.tint);
+  DrawIcon(cr, status.icon, s / 2, s / 2, s * 0.8, &tint);
 }
 
 // Pip positions on a face, in thirds of the face.
@@ -389,18 +383,16 @@ const ReelSymbol kReels[] = {
 };
 
 void PaintReel(cairo_t* cr, const Cell& cell) {
-  const ReelSymbol* spec = &kReels[0];
-  for (const ReelSymbol& r : kReels)
-    if (cell.Arg(0) == r.id) spec = &r;
+  const ReelSymbol& symbol = RowWithId(kReels, cell.Arg(0));
   const double w = cell.width, h = cell.height;
   RoundRect(cr, 3, 3, w - 6, h - 6, 12);
-  Rgb card = Hex(spec->card);
+  Rgb card = Hex(symbol.card);
   VerticalGradient(cr, 3, h - 3, Lighter(card, 0.1), Darker(card, 0.4));
   cairo_fill_preserve(cr);
   SetColor(cr, kGold);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  DrawIcon(cr, spec->icon, w / 2, h / 2, w * 0.74);
+  DrawIcon(cr, symbol.icon, w / 2, h / 2, w * 0.74);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ using namespace monster;
 
 using BodyPlan = void (*)(cairo_t*, const Style&);
 
-struct Spec {
+struct MonsterLook {
   BodyPlan plan;
   unsigned body, accent;
 };
 
 // Per level: three monsters and the boss. The boss is drawn larger and crowned.
-const Spec kLevels[10][4] = {
+const MonsterLook kLevels[10][4] = {
     {{Slime, 0x5ab84a, 0},
      {Bat, 0x6a4a8a, 0xffd02a},
      {Rat, 0x8a6a4a, 0xd02020},
@@ -73,20 +73,20 @@ void PaintMonster(cairo_t* cr, const Cell& cell) {
 void DrawMonsterFigure(cairo_t* cr, int level, int kind) {
   level = std::max(1, std::min(10, level));
   kind = std::max(1, std::min(4, kind));
-  const Spec& spec = kLevels[level - 1][kind - 1];
-  Style style{Hex(spec.body), spec.accent ? Hex(spec.accent) : Lighter(Hex(spec.body), 0.4),
+  const MonsterLook& look = kLevels[level - 1][kind - 1];
+  Style style{Hex(look.body), look.accent ? Hex(look.accent) : Lighter(Hex(look.body), 0.4),
               kind == 4};
   cairo_save(cr);
   if (style.boss) {
     // Bosses loom: a dark aura and a larger body standing on the same ground.
     RadialGlow(cr, kX, kGround - 110, 140, level == 10 ? Hex(0xff4a1a) : Hex(0x9a1a3a), 0.45);
-    if (spec.plan != Dragon) {
+    if (look.plan != Dragon) {
       cairo_translate(cr, kX, kGround);
       cairo_scale(cr, 1.08, 1.08);
       cairo_translate(cr, -kX, -kGround);
     }
   }
-  spec.plan(cr, style);
+  look.plan(cr, style);
   cairo_restore(cr);
 }
 

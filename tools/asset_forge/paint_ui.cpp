@@ -119,23 +119,21 @@ const RoundIcon kRoundIcons[] = {
 
 // The small square buttons of the hub and the top bars: an icon and a word under it.
 void PaintRoundButton(cairo_t* cr, const Cell& cell) {
-  const RoundIcon* spec = &kRoundIcons[0];
-  for (const RoundIcon& r : kRoundIcons)
-    if (cell.Arg(0) == r.id) spec = &r;
+  const RoundIcon& button = RowWithId(kRoundIcons, cell.Arg(0));
   const double w = cell.width, h = cell.height;
-  Rgb body = std::string(spec->id).rfind("go", 0) == 0 ? Hex(0xa3262a) : Hex(0x4a403a);
-  if (std::string(spec->id) == "locked") body = Hex(0x2e2a28);
-  Plate(cr, w, h, body, spec->down);
+  Rgb body = std::string(button.id).rfind("go", 0) == 0 ? Hex(0xa3262a) : Hex(0x4a403a);
+  if (std::string(button.id) == "locked") body = Hex(0x2e2a28);
+  Plate(cr, w, h, body, button.down);
   const double lip = std::max(2.0, h * 0.08);
-  const double top = spec->down ? lip : 0;
-  const bool worded = spec->word[0] != '\0';
+  const double top = button.down ? lip : 0;
+  const bool worded = button.word[0] != '\0';
   const double iconSize = worded ? h * 0.52 : h * 0.66;
-  DrawIcon(cr, spec->icon, w / 2, top + (worded ? h * 0.38 : (h - lip) / 2), iconSize);
+  DrawIcon(cr, button.icon, w / 2, top + (worded ? h * 0.38 : (h - lip) / 2), iconSize);
   if (worded) {
     TextStyle t;
     t.size = h * 0.2;
     t.outline = 1;
-    FitText(cr, spec->word, 3, top + h * 0.66, w - 6, h * 0.22, t);
+    FitText(cr, button.word, 3, top + h * 0.66, w - 6, h * 0.22, t);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -27,6 +28,15 @@ void AddScenePainters(PainterTable& table);
 
 // nullptr for a kind no painter knows.
 Painter FindPainter(const std::string& kind);
+
+// The row of a painter's table whose id is the given word; the first row for an unknown word.
+template <typename Row, std::size_t N>
+const Row& RowWithId(const Row (&table)[N], const std::string& id) {
+  for (const Row& row : table) {
+    if (id == row.id) return row;
+  }
+  return table[0];
+}
 
 // A labelled stand-in for kinds that have no painter yet.
 void PaintPlaceholder(cairo_t* cr, const Cell& cell);
