@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Hundreds of touches at random points, with random pauses, on every screen the game can start
-# on: whatever they hit, the game must neither crash nor hang, and must print nothing but JSON.
+# Hundreds of touches at random points, with random pauses and a picture now and then, on every
+# screen the game can start on, in a small and a large window: whatever they hit, the game must
+# neither crash nor hang, and must print nothing but JSON.
 # The points come from a fixed-seed generator of our own, so a failure replays exactly.
 set -euo pipefail
-binary=$1
+binary=$(realpath "$1")
 work=$2
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "random_taps: $*" >&2; exit 1; }
@@ -36,6 +37,7 @@ taps() {
     fi
     next 5; echo "wait ${waits[$draw]}"
     if ((i % 50 == 0)); then echo state; fi
+    if ((i % 100 == 99)); then echo "shot shot.png"; fi
   done
   if ((away)); then echo foreground; fi
   echo state
@@ -61,8 +63,10 @@ for ((n = 0; n < ${#starts[@]}; n++)); do
   taps 300 >"$folder/script.txt"
   status=0
   # shellcheck disable=SC2086
-  timeout 30 "$binary" --headless --store "$folder/settings.db" --epoch $((1700000000 + n)) \
-    ${starts[$n]} --script "$folder/script.txt" >"$folder/out" 2>"$folder/err" || status=$?
+  window=480x720
+  if ((n % 2)); then window=720x1080; fi
+  (cd "$folder" && timeout 30 "$binary" --headless --store settings.db --window $window \
+    --epoch $((1700000000 + n)) ${starts[$n]} --script script.txt >out 2>err) || status=$?
   [[ $status == 0 ]] ||
     fail "'${starts[$n]:-title}': exit status $status; script in $folder: $(tail -c 400 "$folder/err")"
   if grep -qv '^{.*}$' "$folder/out"; then fail "'${starts[$n]:-title}': not only JSON on stdout"; fi
