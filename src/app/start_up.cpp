@@ -41,6 +41,10 @@ bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& dir
     if (options.dungeonLevel > 0) {
       g_Info.Set_DungeonLv(options.dungeonLevel);
       g_Info.Set_DungeonArea(options.dungeonArea);
+    } else if (options.startScene == "MapLayer") {
+      // The save holds no dungeon; a run named without one is a new game's first: level 1, area 1.
+      g_Info.Set_DungeonLv(1);
+      g_Info.Set_DungeonArea(1);
     }
     scene = game.BuildScene(options.startScene);
   }
