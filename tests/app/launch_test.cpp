@@ -13,11 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "state/data_keys.h"
+#include "support/temp_folder.h"
 
 namespace dd {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Outcome {
   int status = -1;
@@ -26,14 +25,8 @@ struct Outcome {
 
 class LaunchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/dice-delve-launch-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   Outcome Launch(const std::string& script, const std::string& options = "") {
-    const std::string scriptFile = folder_ + "/script.txt";
+    const std::string scriptFile = folder_.File("script.txt");
     std::ofstream(scriptFile) << script;
     const std::string command = std::string("'") + DD_TEST_BINARY +
                                 "' --headless --epoch 1700000000 --store '" + Store() +
@@ -47,7 +40,7 @@ class LaunchTest : public ::testing::Test {
     return run;
   }
 
-  std::string Store() const { return folder_ + "/settings.db"; }
+  std::string Store() const { return folder_.File("settings.db"); }
 
   // Every row of the settings table, read straight from the file.
   std::map<std::string, std::string> Rows() const {
@@ -65,7 +58,7 @@ class LaunchTest : public ::testing::Test {
     return rows;
   }
 
-  std::string folder_;
+  testing::TempFolder folder_{"dice-delve-launch"};
 };
 
 bool Contains(const std::string& text, const std::string& part) {

@@ -16,6 +16,7 @@
 #include "platform/store/settings_store.h"
 #include "state/info.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace dd {
 
@@ -24,11 +25,8 @@ namespace dd {
 class WalkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dd-walk-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     std::string error;
-    store_ = SettingsStore::Open(dir_ + "/settings.db", &error);
+    store_ = SettingsStore::Open(folder_.File("settings.db"), &error);
     ASSERT_TRUE(store_) << error;
     saved_ = Platform();
     Platform().store = store_.get();
@@ -56,8 +54,6 @@ class WalkTest : public ::testing::Test {
     Platform().audio = saved_.audio;
     Platform().clock = saved_.clock;
     store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   // Builds the run on screen, as the hub's start does.
@@ -84,7 +80,7 @@ class WalkTest : public ::testing::Test {
   RecordingAudio audio{log};
   VirtualClock clock{1000000};
   MapLayer* layer = nullptr;
-  std::string dir_;
+  testing::TempFolder folder_{"dd-walk"};
   std::unique_ptr<SettingsStore> store_;
 
  private:

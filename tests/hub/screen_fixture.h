@@ -27,19 +27,11 @@ class ScreenTest : public ::testing::Test {
   // The layer of the running scene, as the screen's class.
   template <class T>
   T* Screen() const {
-    Scene* scene = engine.director.RunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->Children()) {
-      if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-    }
-    return nullptr;
+    return game.Screen<T>();
   }
 
   // Where a node's centre is in window points.
-  static Vec2 WindowPoint(const Node* node) {
-    const Size size = node->ContentSize();
-    return node->ConvertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-  }
+  static Vec2 WindowPoint(const Node* node) { return dd::testing::GameHarness::WindowCentre(node); }
   void Tap(Vec2 p) { engine.Tap(p); }
   void Tap(const Node* node) { engine.Tap(WindowPoint(node)); }
 

@@ -14,8 +14,8 @@ void Touch(const std::string& path) {
 }
 
 TEST(AssetLocator, MusicFallsBackToTheSameStemWithAnotherEnding) {
-  TempFolder cli;
-  TempFolder build;
+  AssetFolder cli;
+  AssetFolder build;
   Touch(build.File("bg_title_opening.ogg"));
   Touch(cli.File("bg_dungeon.mp3"));
   Touch(build.File("bg_dungeon.wav"));

@@ -50,7 +50,7 @@ void WriteWav(const std::string& path) {
 }
 
 TEST(SdlAudio, OnTheDummyDeviceAStaleHandleNeverStopsAnotherEffect) {
-  TempFolder folder;
+  AssetFolder folder;
   WriteWav(folder.File("se_reel.wav"));
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   AssetLocator assets({folder.Path()});

@@ -17,7 +17,7 @@ void Capture(LogLevel level, const std::string& line) {
   if (level == LogLevel::kWarning) g_warnings.push_back(line);
 }
 
-class GraphicsSourceTest : public testing::Test {
+class GraphicsSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_warnings.clear();
@@ -27,8 +27,8 @@ class GraphicsSourceTest : public testing::Test {
 };
 
 TEST_F(GraphicsSourceTest, PicturesComeFromTheFirstFolderThatHasThem) {
-  TempFolder first;
-  TempFolder second;
+  AssetFolder first;
+  AssetFolder second;
   first.WritePng("img_title01.png", 48, 80, {255, 0, 0, 255});
   second.WritePng("img_title01.png", 8, 8, {0, 255, 0, 255});
   second.WritePng("img_ww_banner.png", 20, 10, {0, 0, 255, 255});
@@ -46,7 +46,7 @@ TEST_F(GraphicsSourceTest, PicturesComeFromTheFirstFolderThatHasThem) {
 }
 
 TEST_F(GraphicsSourceTest, AMissingOrBrokenPictureIsNullWithOneWarningPerName) {
-  TempFolder folder;
+  AssetFolder folder;
   {
     FILE* f = std::fopen(folder.File("broken.png").c_str(), "w");
     std::fputs("not a png", f);
@@ -65,7 +65,7 @@ TEST_F(GraphicsSourceTest, AMissingOrBrokenPictureIsNullWithOneWarningPerName) {
 }
 
 TEST_F(GraphicsSourceTest, TextIsSizedInPointsButRasterisedAtThePixelScale) {
-  TempFolder empty;  // no font here: the system's DejaVu Sans is the fallback
+  AssetFolder empty;  // no font here: the system's DejaVu Sans is the fallback
   AssetLocator assets({empty.Path()});
   SdlGraphicsSource graphics(assets);
   TextStyle style;
@@ -85,7 +85,7 @@ TEST_F(GraphicsSourceTest, TextIsSizedInPointsButRasterisedAtThePixelScale) {
 }
 
 TEST_F(GraphicsSourceTest, BoxedTextWrapsAndKeepsTheBoxSize) {
-  TempFolder empty;
+  AssetFolder empty;
   AssetLocator assets({empty.Path()});
   SdlGraphicsSource graphics(assets);
   graphics.SetPixelScale(1.5f);
@@ -110,7 +110,7 @@ TEST_F(GraphicsSourceTest, BoxedTextWrapsAndKeepsTheBoxSize) {
 }
 
 TEST_F(GraphicsSourceTest, EmptyTextHasNoPictureButKeepsALineOfHeight) {
-  TempFolder empty;
+  AssetFolder empty;
   AssetLocator assets({empty.Path()});
   SdlGraphicsSource graphics(assets);
   TextStyle style;

@@ -19,7 +19,7 @@ Quad DesignQuad(float x, float y, float w, float h) {
   return q;
 }
 
-class SoftwareCanvas : public testing::Test {
+class SoftwareCanvas : public ::testing::Test {
  protected:
   // 480 × 720: one and a half pixels per design point.
   void SetUp() override {
@@ -55,7 +55,7 @@ TEST_F(SoftwareCanvas, ASolidQuadLandsWhereItsDesignPointsMapWithTheOriginAtTheB
 }
 
 TEST_F(SoftwareCanvas, TexturesAreTintedByTheQuadColourAndAdditiveModesStillLighten) {
-  TempFolder folder;
+  AssetFolder folder;
   folder.WritePng("white.png", 8, 8, {255, 255, 255, 255});
   AssetLocator assets({folder.Path()});
   SdlGraphicsSource graphics(assets);
@@ -80,7 +80,7 @@ TEST_F(SoftwareCanvas, TexturesAreTintedByTheQuadColourAndAdditiveModesStillLigh
 }
 
 TEST_F(SoftwareCanvas, OneTextureDrawsOnTwoRenderersAndOutlivesEither) {
-  TempFolder folder;
+  AssetFolder folder;
   folder.WritePng("red.png", 4, 4, {255, 0, 0, 255});
   AssetLocator assets({folder.Path()});
   SdlGraphicsSource graphics(assets);
@@ -112,7 +112,7 @@ TEST_F(SoftwareCanvas, OneTextureDrawsOnTwoRenderersAndOutlivesEither) {
 }
 
 TEST_F(SoftwareCanvas, PicturesUploadOncePerRendererAndAgainAfterADeviceReset) {
-  TempFolder folder;
+  AssetFolder folder;
   folder.WritePng("red.png", 4, 4, {255, 0, 0, 255});
   AssetLocator assets({folder.Path()});
   SdlGraphicsSource graphics(assets);

@@ -9,19 +9,14 @@
 #include <string>
 
 #include "platform/engine/geometry.h"
+#include "support/temp_folder.h"
 
 namespace dd {
 
 // A temporary asset folder for one test.
-class TempFolder {
+class AssetFolder : public testing::TempFolder {
  public:
-  TempFolder() {
-    char pattern[] = "/tmp/dd_sdl_test_XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  AssetFolder() : TempFolder("dd_sdl_test") {}
 
   // A PNG of one colour.
   void WritePng(const std::string& name, int w, int h, Color4B c) const {
@@ -30,9 +25,6 @@ class TempFolder {
     ASSERT_EQ(IMG_SavePNG(s, File(name).c_str()), 0);
     SDL_FreeSurface(s);
   }
-
- private:
-  std::string path_;
 };
 
 // The colour of one pixel of an RGBA32 surface.

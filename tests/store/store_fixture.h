@@ -13,6 +13,7 @@
 
 #include "platform/log.h"
 #include "platform/store/settings_store.h"
+#include "support/temp_folder.h"
 
 namespace dd {
 
@@ -20,18 +21,10 @@ namespace dd {
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/dd-store-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/settings.db";
     Lines().clear();
     SetLogSink([](LogLevel, const std::string& line) { Lines().push_back(line); });
   }
-  void TearDown() override {
-    SetLogSink(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  void TearDown() override { SetLogSink(nullptr); }
 
   static std::vector<std::string>& Lines() {
     static std::vector<std::string> lines;
@@ -87,8 +80,9 @@ class StoreTest : public ::testing::Test {
     return rows;
   }
 
-  std::string dir_;
-  std::string path_;
+  testing::TempFolder folder_{"dd-store"};
+  std::string dir_ = folder_.Path();
+  std::string path_ = folder_.File("settings.db");
 };
 
 }  // namespace dd

@@ -4,10 +4,7 @@
 // a fresh temporary folder, recorded audio and host calls, a scripted or real generator, and a
 // fresh g_Info. Everything is put back when the fixture goes.
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,14 +18,13 @@
 #include "platform/store/settings_store.h"
 #include "state/info.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace dd::testing {
 
 class GameHarness {
  public:
   GameHarness() : saved_(Platform()), savedInfo_(g_Info) {
-    char pattern[] = "/tmp/dice-delve-test-XXXXXX";
-    folder_ = mkdtemp(pattern);
     OpenStore();
     g_Info = Info();
     Platform().audio = &audio;
@@ -41,8 +37,6 @@ class GameHarness {
     Platform() = saved_;
     g_Info = savedInfo_;
     store.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -52,7 +46,7 @@ class GameHarness {
     store.reset();
     OpenStore();
   }
-  std::string StorePath() const { return folder_ + "/settings.db"; }
+  std::string StorePath() const { return folder_.File("settings.db"); }
 
   // Runs the scene as the first one and lets one frame pass.
   Scene* Run(std::shared_ptr<Scene> scene) {
@@ -63,6 +57,21 @@ class GameHarness {
   std::string SceneName() const {
     Scene* scene = engine->director.RunningScene();
     return scene ? scene->ClassName() : "";
+  }
+  // The layer of the running scene, as the screen's class; nullptr when it is another.
+  template <class T>
+  T* Screen() const {
+    Scene* scene = engine->director.RunningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->Children()) {
+      if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+    }
+    return nullptr;
+  }
+  // Where a node's centre is in window points.
+  static Vec2 WindowCentre(const Node* node) {
+    const Size size = node->ContentSize();
+    return node->ConvertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
   }
 
   std::unique_ptr<EngineHarness> engine = std::make_unique<EngineHarness>();
@@ -83,7 +92,7 @@ class GameHarness {
 
   Services saved_;
   Info savedInfo_;
-  std::string folder_;
+  TempFolder folder_;
 };
 
 }  // namespace dd::testing

@@ -33,20 +33,8 @@ class RoomTest : public ::testing::Test {
     game.Run(BuildScene("CollectingRoomScene"));
     return Room();
   }
-  CollectingRoomScene* Room() const {
-    Scene* scene = game.engine->director.RunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->Children()) {
-      if (auto* room = dynamic_cast<CollectingRoomScene*>(child.get())) return room;
-    }
-    return nullptr;
-  }
-
-  static Vec2 WindowCentre(const Node* node) {
-    const Size size = node->ContentSize();
-    return node->ConvertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-  }
-  void Tap(const Node* node) { game.engine->Tap(WindowCentre(node)); }
+  CollectingRoomScene* Room() const { return game.Screen<CollectingRoomScene>(); }
+  void Tap(const Node* node) { game.engine->Tap(GameHarness::WindowCentre(node)); }
 
   static std::vector<Label*> Labels(const Node* node) {
     std::vector<Label*> labels;
