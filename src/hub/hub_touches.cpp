@@ -4,16 +4,8 @@
 
 namespace dd {
 
-namespace {
-
-unsigned Bit(HubButton button) {
-  return 1u << static_cast<unsigned>(button);
-}
-
-}  // namespace
-
-const std::vector<HubButtonSpec>& HubButtons() {
-  static const std::vector<HubButtonSpec> kButtons = {
+const std::vector<HubButtonEntry>& HubButtons() {
+  static const std::vector<HubButtonEntry> kButtons = {
       {HubButton::kBig, {124, -40, 303, 86}, 0, true},
       {HubButton::kBag, {-81, -42, 167, 88}, 2, true},
       {HubButton::kShop, {172, 67, 138, 45}, 3, true},
@@ -26,11 +18,8 @@ const std::vector<HubButtonSpec>& HubButtons() {
   return kButtons;
 }
 
-const HubButtonSpec& HubButtonFor(HubButton button) {
-  for (const HubButtonSpec& spec : HubButtons()) {
-    if (spec.button == button) return spec;
-  }
-  return HubButtons().front();
+const HubButtonEntry& HubButtonFor(HubButton button) {
+  return WindowButtonFor(HubButtons(), button);
 }
 
 void HubTouches::Reset() {
@@ -40,14 +29,11 @@ void HubTouches::Reset() {
 std::vector<HubButton> HubTouches::Began(float x, float y) {
   touchStartY_ = static_cast<int>(y);
   listStartY_ = static_cast<int>(listY_);
-  std::vector<HubButton> shrink;
-  if (bagNoticeShown_ || pageOpen_) return shrink;
-  for (const HubButtonSpec& spec : HubButtons()) {
-    if (!spec.rect.Contains(x, y)) continue;
-    pressed_ |= Bit(spec.button);
-    if (spec.button == HubButton::kUpArrow) scrollUpHeld_ = true;
-    if (spec.button == HubButton::kDownArrow) scrollDownHeld_ = true;
-    shrink.push_back(spec.button);
+  if (bagNoticeShown_ || pageOpen_) return {};
+  const std::vector<HubButton> shrink = pressed_.PressAt(HubButtons(), x, y);
+  for (HubButton button : shrink) {
+    if (button == HubButton::kUpArrow) scrollUpHeld_ = true;
+    if (button == HubButton::kDownArrow) scrollDownHeld_ = true;
   }
   if (kHubListArea.Contains(x, y)) dragging_ = true;
   return shrink;
@@ -60,11 +46,7 @@ bool HubTouches::Moved(float y) {
 }
 
 std::vector<HubButton> HubTouches::Ended() {
-  std::vector<HubButton> act;
-  for (const HubButtonSpec& spec : HubButtons()) {
-    if (pressed_ & Bit(spec.button)) act.push_back(spec.button);
-  }
-  pressed_ = 0;
+  std::vector<HubButton> act = pressed_.Release(HubButtons());
   scrollUpHeld_ = scrollDownHeld_ = false;
   dragging_ = false;
   return act;
@@ -76,7 +58,7 @@ void HubTouches::Frame() {
 }
 
 bool HubTouches::Pressed(HubButton button) const {
-  return (pressed_ & Bit(button)) != 0;
+  return pressed_.Pressed(button);
 }
 
 }  // namespace dd

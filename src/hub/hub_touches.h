@@ -2,32 +2,22 @@
 
 #include <vector>
 
+#include "platform/engine/window_buttons.h"
+
 namespace dd {
 
 // The hub's buttons are fixed rectangles of the window, not menu items: a press shrinks the
 // button and the release, wherever it happens, acts on it.
 enum class HubButton { kBig, kBag, kShop, kCredits, kPrologue, kOptions, kUpArrow, kDownArrow };
 
-// x, y of the lower-left corner, width, height, in window points; edges count as inside.
-struct TouchRect {
-  float x, y, width, height;
-  bool Contains(float px, float py) const {
-    return px >= x && px <= x + width && py >= y && py <= y + height;
-  }
-};
+// The arrows are silent; every other button clicks.
+using HubButtonEntry = WindowButton<HubButton>;
 
-struct HubButtonSpec {
-  HubButton button;
-  TouchRect rect;
-  int tag;          // the button's tag on the board
-  bool clickSound;  // the arrows are silent
-};
+const std::vector<HubButtonEntry>& HubButtons();
+const HubButtonEntry& HubButtonFor(HubButton button);
 
-const std::vector<HubButtonSpec>& HubButtons();
-const HubButtonSpec& HubButtonFor(HubButton button);
-
-// Touching here starts a drag of the dungeon list.
-constexpr TouchRect kHubListArea{15, 195, 290, 204};
+// Touching here starts a drag of the dungeon list; x, y of the lower-left corner, width, height.
+constexpr Rect kHubListArea{15, 195, 290, 204};
 
 // The hub's touch state between began, moved and ended, and the list position it drives.
 class HubTouches {
@@ -67,7 +57,7 @@ class HubTouches {
   bool scrollDownHeld_ = false;
   int touchStartY_ = 0;
   int listStartY_ = 668;
-  unsigned pressed_ = 0;
+  PressedButtons<HubButton> pressed_;
 };
 
 }  // namespace dd

@@ -18,9 +18,9 @@ void Leave(const char* screen) {
 
 bool RankScene::TouchBegan(Vec2 point) {
   for (HubButton button : touches_.Began(point.x, point.y)) {
-    const HubButtonSpec& spec = HubButtonFor(button);
-    if (spec.clickSound) PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(spec.tag))
+    const HubButtonEntry& entry = HubButtonFor(button);
+    if (entry.clickSound) PlayEffect("se_push_btn.wav");
+    if (Node* node = board_->GetChildByTag(entry.tag))
       node->RunAction(ScaleTo::Create(kPress, 0.9f));
     // A shop reached from here goes back to the hub, not to the treasure room.
     if (button == HubButton::kShop) g_Info.returnToTreasureRoom = false;

@@ -31,10 +31,10 @@ TEST(HubTouches, APressActsOnReleaseWhereverTheTouchEnds) {
 }
 
 TEST(HubTouches, ArrowsAreSilentTheOtherButtonsClick) {
-  for (const HubButtonSpec& spec : HubButtons()) {
-    const bool arrow = spec.button == HubButton::kUpArrow || spec.button == HubButton::kDownArrow;
-    EXPECT_EQ(spec.clickSound, !arrow) << spec.tag;
-    EXPECT_EQ(HubButtonFor(spec.button).tag, spec.tag);
+  for (const HubButtonEntry& entry : HubButtons()) {
+    const bool arrow = entry.button == HubButton::kUpArrow || entry.button == HubButton::kDownArrow;
+    EXPECT_EQ(entry.clickSound, !arrow) << entry.tag;
+    EXPECT_EQ(HubButtonFor(entry.button).tag, entry.tag);
   }
 }
 
