@@ -54,3 +54,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+struct RescuedCase {
+  const char* name;
+  bool treasure12;
+  bool reviver;
+  int heroAfter;
+};
+
+class RescuedKiller : public WalkTest, public ::testing::WithParamInterface<RescuedCase> {};
+
+// The same killing blow from a hero at 0 HP, with a rescue at hand: the rescue comes, the victory
+// window still pays, and its touch ends the battle once; the walk goes on with a living hero.
+TEST_P(RescuedKiller, TheRescueComesAndTheVictoryClosesTheBattleOnce) {
+  const RescuedCase& c = GetParam();
+  g_Info.treasureCount[11] = c.treasure12 ? 1 : 0;
+  g_Info.reviverOwned = c.reviver;
+  g_Info.waitingChar = c.reviver ? kMonk : -1;
+  g_Info.level[kMonk] = 1;
+  g_Info.active[kMonk] = true;
+  StartRun();
+  layer->hero->hp = 0;
+  rng.Push(0);
+  layer->MapEventBattle();
+  harness.Wait(1.6);
+  rng.Push(30);  // 000, a hit for 120 on the 90-HP monster, then 1 gold
+  Tap(kAction);
+  harness.Wait(0.5);
+  Tap(kAction);
+  harness.Wait(8.0);
+  ASSERT_TRUE(layer->run.battleResultShown);
+  EXPECT_FALSE(layer->run.resultShown);
+  EXPECT_EQ(layer->run.moneyGained, 1);
+  Tap(kNowhere);
+  harness.Wait(3.0);
+  EXPECT_FALSE(layer->run.inBattle);
+  EXPECT_FALSE(layer->run.resultShown) << "the walk goes on";
+  EXPECT_EQ(layer->run.killScore, 200);
+  EXPECT_EQ(layer->hero->character, c.heroAfter);
+  EXPECT_GT(layer->hero->hp, 0);
+  EXPECT_TRUE(layer->TouchEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rescues, RescuedKiller,
+                         ::testing::Values(RescuedCase{"revival", true, false, kWarrior},
+                                           RescuedCase{"switch", false, true, kMonk}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dd
