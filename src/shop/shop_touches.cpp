@@ -38,17 +38,4 @@ int ShelfCellAt(float x, float y) {
   return 0;
 }
 
-std::vector<ShopButton> ShopTouches::Began(float x, float y) {
-  pressed_.Clear();
-  return pressed_.PressAt(kButtons, x, y);
-}
-
-std::vector<ShopButton> ShopTouches::Ended() {
-  return pressed_.Release(kButtons);
-}
-
-bool ShopTouches::Pressed(ShopButton button) const {
-  return pressed_.Pressed(button);
-}
-
 }  // namespace dd

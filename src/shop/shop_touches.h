@@ -20,16 +20,6 @@ const ShopButtonEntry& ShopButtonFor(ShopButton button);
 int ShelfCellAt(float x, float y);
 
 // Which buttons are held down between a touch's start and its end.
-class ShopTouches {
- public:
-  // The buttons under the point; each is now pressed.
-  std::vector<ShopButton> Began(float x, float y);
-  // The pressed buttons, in table order; none is pressed afterwards.
-  std::vector<ShopButton> Ended();
-  bool Pressed(ShopButton button) const;
-
- private:
-  PressedButtons<ShopButton> pressed_;
-};
+using ShopTouches = WindowButtonTouches<ShopButton, ShopButtons>;
 
 }  // namespace dd

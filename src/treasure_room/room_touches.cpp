@@ -52,17 +52,4 @@ int SlotAt(float x, float y) {
   return 0;
 }
 
-std::vector<RoomButton> RoomTouches::Began(float x, float y) {
-  pressed_.Clear();
-  return pressed_.PressAt(RoomButtons(), x, y);
-}
-
-std::vector<RoomButton> RoomTouches::Ended() {
-  return pressed_.Release(RoomButtons());
-}
-
-bool RoomTouches::Pressed(RoomButton button) const {
-  return pressed_.Pressed(button);
-}
-
 }  // namespace dd

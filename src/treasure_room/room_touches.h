@@ -27,16 +27,6 @@ int SlotTag(int treasure);
 int SlotAt(float x, float y);
 
 // The pressed buttons between a touch's start and its end.
-class RoomTouches {
- public:
-  // Forgets every earlier press, then returns the buttons under the point, now pressed.
-  std::vector<RoomButton> Began(float x, float y);
-  // The pressed buttons to act on, in the order of RoomButtons(); none stays pressed.
-  std::vector<RoomButton> Ended();
-  bool Pressed(RoomButton button) const;
-
- private:
-  PressedButtons<RoomButton> pressed_;
-};
+using RoomTouches = WindowButtonTouches<RoomButton, RoomButtons>;
 
 }  // namespace dd

@@ -50,6 +50,22 @@ TEST(WindowButtons, PressesAddUpUntilTheReleaseOrAClear) {
   EXPECT_TRUE(presses.Release(kPads).empty());
 }
 
+const std::vector<WindowButton<Pad>>& Pads() {
+  return kPads;
+}
+
+TEST(WindowButtons, EveryTouchOfAScreenStartsAfresh) {
+  WindowButtonTouches<Pad, Pads> touches;
+  EXPECT_EQ(touches.Began(2, 2), std::vector<Pad>{Pad::kLeft});
+  // A second start without an end, as when a touch is lost: only the new buttons stay pressed.
+  EXPECT_EQ(touches.Began(15, 2), std::vector<Pad>{Pad::kRight});
+  EXPECT_FALSE(touches.Pressed(Pad::kLeft));
+  EXPECT_TRUE(touches.Pressed(Pad::kRight));
+  EXPECT_EQ(touches.Ended(), std::vector<Pad>{Pad::kRight});
+  EXPECT_FALSE(touches.Pressed(Pad::kRight));
+  EXPECT_TRUE(touches.Ended().empty());
+}
+
 TEST(WindowButtons, ALookUpFindsTheEntryOrFallsBackToTheFirst) {
   EXPECT_EQ(WindowButtonFor(kPads, Pad::kRight).tag, 8);
   EXPECT_FALSE(WindowButtonFor(kPads, Pad::kRight).clickSound);

@@ -61,4 +61,22 @@ class PressedButtons {
   unsigned bits_ = 0;
 };
 
+// The touches of a screen whose every touch starts afresh: the buttons pressed between a touch's
+// start and its end, out of the table the function gives.
+template <typename Button, const std::vector<WindowButton<Button>>& (*Buttons)()>
+class WindowButtonTouches {
+ public:
+  // Forgets every earlier press, then returns the buttons under the point, now pressed.
+  std::vector<Button> Began(float x, float y) {
+    pressed_.Clear();
+    return pressed_.PressAt(Buttons(), x, y);
+  }
+  // The pressed buttons to act on, in table order; none stays pressed.
+  std::vector<Button> Ended() { return pressed_.Release(Buttons()); }
+  bool Pressed(Button button) const { return pressed_.Pressed(button); }
+
+ private:
+  PressedButtons<Button> pressed_;
+};
+
 }  // namespace dd
