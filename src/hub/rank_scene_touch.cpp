@@ -1,5 +1,8 @@
+#include <utility>
+
 #include "app/scene_registry.h"
 #include "hub/rank_scene.h"
+#include "platform/engine/button_motion.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 
@@ -20,8 +23,7 @@ bool RankScene::TouchBegan(Vec2 point) {
   for (HubButton button : touches_.Began(point.x, point.y)) {
     const HubButtonEntry& entry = HubButtonFor(button);
     if (entry.clickSound) PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(entry.tag))
-      node->RunAction(ScaleTo::Create(kPress, 0.9f));
+    ShrinkPressedButton(board_->GetChildByTag(entry.tag));
     // A shop reached from here goes back to the hub, not to the treasure room.
     if (button == HubButton::kShop) g_Info.returnToTreasureRoom = false;
   }
@@ -76,15 +78,7 @@ void RankScene::Act(HubButton button) {
     case HubButton::kDownArrow:
       return;
   }
-  if (!node) {
-    if (then) then();
-    return;
-  }
-  if (then) {
-    node->RunAction(Sequence::Create({ScaleTo::Create(kPress, 1), CallFunc::Create(then)}));
-  } else {
-    node->RunAction(ScaleTo::Create(kPress, 1));
-  }
+  ReleaseButtonThen(node, std::move(then));
 }
 
 void RankScene::Update(float) {

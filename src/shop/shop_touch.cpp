@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "app/scene_registry.h"
+#include "platform/engine/button_motion.h"
 #include "shop/shop.h"
 #include "shop/shop_goods.h"
 #include "state/game_sound.h"
@@ -9,7 +12,6 @@ namespace dd {
 
 namespace {
 
-constexpr float kPress = 0.1f;
 constexpr float kLeave = 0.1f;
 constexpr int kBannerCell = 9;
 
@@ -21,9 +23,7 @@ bool Shop::TouchBegan(Vec2 point) {
   for (ShopButton button : touches_.Began(point.x, point.y)) {
     const ShopButtonEntry& entry = ShopButtonFor(button);
     if (entry.clickSound) PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(entry.tag)) {
-      node->RunAction(ScaleTo::Create(kPress, 0.9f));
-    }
+    ShrinkPressedButton(board_->GetChildByTag(entry.tag));
   }
   const int cell = ShelfCellAt(point.x, point.y);
   if (IsGoodCell(cell)) {
@@ -60,12 +60,7 @@ void Shop::Act(ShopButton button) {
       then = [this] { ChangeWaitingCharacter(); };
       break;
   }
-  Node* node = board_->GetChildByTag(ShopButtonFor(button).tag);
-  if (!node) {
-    then();
-    return;
-  }
-  node->RunAction(Sequence::Create({ScaleTo::Create(kPress, 1), CallFunc::Create(then)}));
+  ReleaseButtonThen(board_->GetChildByTag(ShopButtonFor(button).tag), std::move(then));
 }
 
 void Shop::GoBack() {

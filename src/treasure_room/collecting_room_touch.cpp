@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/scene_registry.h"
+#include "platform/engine/button_motion.h"
 #include "state/game_sound.h"
 #include "treasure_room/collecting_room_scene.h"
 #include "treasure_room/treasure_table.h"
@@ -10,7 +11,6 @@ namespace dd {
 
 namespace {
 
-constexpr float kPress = 0.1f;
 constexpr float kLeave = 0.1f;
 
 // Name colours of the four groups of three treasures.
@@ -40,8 +40,7 @@ bool CollectingRoomScene::TouchBegan(Vec2 point) {
   for (RoomButton button : touches_.Began(point.x, point.y)) {
     const RoomButtonEntry& entry = RoomButtonFor(button);
     if (entry.clickSound) PlayEffect("se_push_btn.wav");
-    if (Node* node = board_->GetChildByTag(entry.tag))
-      node->RunAction(ScaleTo::Create(kPress, 0.9f));
+    ShrinkPressedButton(board_->GetChildByTag(entry.tag));
     // A shop reached after the inventory (through a run's result) comes back here.
     if (button == RoomButton::kBag) g_Info.returnToTreasureRoom = true;
   }
@@ -67,12 +66,7 @@ void CollectingRoomScene::Act(RoomButton button) {
       then = [this] { enterInven(); };
       break;
   }
-  Node* node = board_->GetChildByTag(RoomButtonFor(button).tag);
-  if (!node) {
-    then();
-    return;
-  }
-  node->RunAction(Sequence::Create({ScaleTo::Create(kPress, 1), CallFunc::Create(then)}));
+  ReleaseButtonThen(board_->GetChildByTag(RoomButtonFor(button).tag), std::move(then));
 }
 
 void CollectingRoomScene::ShowTreasure(int treasure) {
