@@ -1,7 +1,6 @@
 #include "items/item_words.h"
 
-#include <cstdio>
-
+#include "platform/text_format.h"
 #include "state/equipment_record.h"
 
 namespace dd {
@@ -26,12 +25,6 @@ const char* const kOptionFormats[kOptionKinds] = {
     "ATK: +%d", "RECOVER: +%d", "POISON: +%d", "FAINTING: +%d", "CRI: +%d",
     "HP: +%d",  "LUK: +%d",     "MONEY: +%d",  "SCORE: +%d",    "CON: +%d"};
 
-std::string Format(const char* format, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 bool IsOption(int initName) {
   return initName >= 0 && initName < kOptionKinds;
 }
@@ -55,8 +48,8 @@ std::string OptionWord(int level, int initName) {
 std::string OptionText(int level, int initName, int value) {
   if (!IsOption(initName)) return "";
   // The deeper levels spell the score line differently.
-  if (initName == 8 && level >= 4) return Format("Score: +%d", value);
-  return Format(kOptionFormats[initName], value);
+  if (initName == 8 && level >= 4) return FormatText("Score: +%d", value);
+  return FormatText(kOptionFormats[initName], value);
 }
 
 std::string MaterialWord(int type, int material) {
@@ -98,11 +91,11 @@ std::string BaseStatText(int type, int value) {
   switch (type) {
     case kHelmet:
     case kArmour:
-      return Format("DEF: +%d", value);
+      return FormatText("DEF: +%d", value);
     case kShoes:
-      return Format("HP: +%d", value);
+      return FormatText("HP: +%d", value);
     case kCape:
-      return Format("CON: +%d", value);
+      return FormatText("CON: +%d", value);
     default:
       return "";
   }

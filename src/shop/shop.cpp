@@ -1,7 +1,5 @@
 #include "shop/shop.h"
 
-#include <cstdio>
-
 #include "app/stage.h"
 #include "characters/player_state.h"
 #include "characters/roster.h"
@@ -9,6 +7,7 @@
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/text_format.h"
 #include "shop/party_rules.h"
 #include "shop/shop_goods.h"
 #include "state/data_keys.h"
@@ -40,12 +39,6 @@ constexpr ButtonLook kButtonLooks[] = {
     {ShopButton::kCharacter, "img_shop_btn_pet(126x64).png", {0, 0, 126, 64}, {259, 510}},
     {ShopButton::kWaiting, "img_shop_btn_pet(126x64).png", {126, 0, 126, 64}, {389, 510}},
 };
-
-std::string Format(const char* format, int a) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, a);
-  return text;
-}
 
 }  // namespace
 
@@ -196,10 +189,8 @@ void Shop::FontSet() {
   const int c = g_Info.selectedChar;
   const int level = store.GetInt(keys::CharacterLv(c));
   AddLabel(CharacterName(c), 25, {101, 530}, {0.5f, 0.5f});
-  AddLabel(Format("LV. %d", level), 20, {76, 496}, {0, 0});
-  char con[64];
-  std::snprintf(con, sizeof con, "CON : %d/%d", consumablesHeld_, TotalCon());
-  AddLabel(con, 20, {101, 486}, {0.5f, 0.5f});
+  AddLabel(FormatText("LV. %d", level), 20, {76, 496}, {0, 0});
+  AddLabel(FormatText("CON : %d/%d", consumablesHeld_, TotalCon()), 20, {101, 486}, {0.5f, 0.5f});
 
   auto price = Label::Create(
       level >= kMaxCharacterLevel ? std::string("MAX") : std::to_string(LevelUpPrice(c, level)), "",
@@ -211,7 +202,7 @@ void Shop::FontSet() {
   const int w = g_Info.waitingChar;
   if (IsCharacter(w)) {
     AddLabel(CharacterName(w), 25, {361, 670}, {0.5f, 0.5f});
-    AddLabel(Format("LV. %d", store.GetInt(keys::CharacterLv(w))), 20, {336, 636}, {0, 0});
+    AddLabel(FormatText("LV. %d", store.GetInt(keys::CharacterLv(w))), 20, {336, 636}, {0, 0});
   }
 }
 

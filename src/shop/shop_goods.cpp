@@ -1,8 +1,7 @@
 #include "shop/shop_goods.h"
 
-#include <cstdio>
-
 #include "platform/key_value_store.h"
+#include "platform/text_format.h"
 #include "state/data_keys.h"
 #include "state/info.h"
 
@@ -108,9 +107,7 @@ int HoldsOf(int cell, const Info& info) {
 }
 
 std::string HoldsText(int count) {
-  char text[48];
-  std::snprintf(text, sizeof text, "Count of holds : %d", count);
-  return text;
+  return FormatText("Count of holds : %d", count);
 }
 
 Purchase BuyGood(int cell, int totalCon, Info& info, KeyValueStore& store) {

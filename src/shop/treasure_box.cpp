@@ -1,9 +1,8 @@
 #include "shop/treasure_box.h"
 
-#include <cstdio>
-
 #include "platform/key_value_store.h"
 #include "platform/random.h"
+#include "platform/text_format.h"
 #include "state/data_keys.h"
 #include "state/info.h"
 
@@ -84,11 +83,8 @@ std::string BoxPrizeText(const BoxPrize& prize) {
       return "You got the MP Potion.";
     case kPrizeBomb:
       return "You got the Bomb.";
-    case kPrizeGold: {
-      char text[48];
-      std::snprintf(text, sizeof text, "You got the %d money", prize.amount);
-      return text;
-    }
+    case kPrizeGold:
+      return FormatText("You got the %d money", prize.amount);
     case kPrizeViking:
       return "You hired viking";
     default:

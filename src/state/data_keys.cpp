@@ -1,6 +1,5 @@
 #include "state/data_keys.h"
-
-#include <cstdio>
+#include "platform/text_format.h"
 
 namespace dd {
 
@@ -36,9 +35,7 @@ const DataKeyFamily& FamilyOf(DataKey key) {
 }
 
 std::string TwoDigits(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
+  return FormatText("%02d", n);
 }
 
 std::string KeyName(DataKey key, int a, int b) {

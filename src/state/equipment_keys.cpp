@@ -1,6 +1,5 @@
 #include "state/equipment_keys.h"
-
-#include <cstdio>
+#include "platform/text_format.h"
 
 namespace dd {
 
@@ -43,9 +42,7 @@ const ItemFieldInfo& InfoOf(ItemField field) {
 namespace {
 
 std::string ThreeDigits(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d", n);
-  return text;
+  return FormatText("%03d", n);
 }
 
 }  // namespace
