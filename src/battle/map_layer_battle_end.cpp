@@ -87,6 +87,8 @@ void MapLayer::BattleEnd() {
   if (stage) stage->RemoveChildByTag(kReelBackingTag);
   run.inBattle = false;
   run.actionRunning = false;
+  // The die is free again; left set, the action button would go on showing a throw under way.
+  run.diceBusy = false;
   if (battleView) {
     battleView->SetVisible(false);
     battleView->RemoveChildByTag(kSkillMenuTag);

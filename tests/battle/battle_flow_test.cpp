@@ -103,6 +103,7 @@ TEST_F(BattleFlow, AKillingBlowPaysGoldAndTheTouchEndsTheBattle) {
   EXPECT_FALSE(layer->battleView->Visible());
   EXPECT_EQ(layer->run.killScore, 200);
   EXPECT_TRUE(layer->TouchEnabled()) << "the walk goes on";
+  EXPECT_FALSE(layer->run.diceBusy) << "the action button reads as ready to throw again";
   EXPECT_EQ(layer->MonsterFields().hp, 0);
 }
 
