@@ -4,6 +4,7 @@
 #include "characters/player_state.h"
 #include "characters/roster.h"
 #include "platform/clock.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -43,14 +44,11 @@ constexpr ButtonLook kButtonLooks[] = {
 }  // namespace
 
 std::shared_ptr<Scene> Shop::scene() {
-  auto scene = Scene::Create("Shop");
-  if (auto layer = create()) scene->AddChild(layer);
-  return scene;
+  return SceneOfScreen<Shop>("Shop");
 }
 
 std::shared_ptr<Shop> Shop::create() {
-  auto layer = std::make_shared<Shop>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<Shop>();
 }
 
 bool Shop::Init() {

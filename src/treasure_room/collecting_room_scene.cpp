@@ -5,6 +5,7 @@
 
 #include "app/stage.h"
 #include "dungeon/run_end_boss_chest.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
@@ -37,14 +38,11 @@ constexpr float kSlotPictureScale = 0.75f;
 }  // namespace
 
 std::shared_ptr<Scene> CollectingRoomScene::scene() {
-  auto scene = Scene::Create("CollectingRoomScene");
-  if (auto layer = create()) scene->AddChild(layer);
-  return scene;
+  return SceneOfScreen<CollectingRoomScene>("CollectingRoomScene");
 }
 
 std::shared_ptr<CollectingRoomScene> CollectingRoomScene::create() {
-  auto layer = std::make_shared<CollectingRoomScene>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<CollectingRoomScene>();
 }
 
 bool CollectingRoomScene::Init() {
