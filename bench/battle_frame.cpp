@@ -16,7 +16,6 @@
 namespace {
 
 using dd::bench::BenchGraphics;
-using dd::bench::CountingRenderer;
 using dd::bench::kFrame;
 
 struct MeteoStorm {
@@ -78,12 +77,7 @@ BENCHMARK(BM_BattleMeteoFrameStep);
 
 void BM_BattleMeteoFrameStepAndDraw(benchmark::State& state) {
   MeteoStorm storm;
-  CountingRenderer renderer;
-  for (auto _ : state) {
-    storm.Frame();
-    storm.director.Draw(renderer);
-  }
-  dd::bench::ReportQuadsPerFrame(state, renderer);
+  dd::bench::StepAndDrawFrames(state, storm);
   state.counters["nodes"] = static_cast<double>(CountNodes(*storm.layer));
 }
 BENCHMARK(BM_BattleMeteoFrameStepAndDraw);

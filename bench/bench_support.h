@@ -57,6 +57,18 @@ inline void ReportQuadsPerFrame(benchmark::State& state, const CountingRenderer&
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Steps and draws the screen's frames for as long as the benchmark runs; the screen has a
+// Frame() that steps it and the director it draws with.
+template <class Screen>
+void StepAndDrawFrames(benchmark::State& state, Screen& screen) {
+  CountingRenderer renderer;
+  for (auto _ : state) {
+    screen.Frame();
+    screen.director.Draw(renderer);
+  }
+  ReportQuadsPerFrame(state, renderer);
+}
+
 // Makes this director and these dice the game's, as the running game's start-up does.
 inline void WireIn(Director& director, GraphicsSource& graphics, Rng& rng) {
   director.SetGraphicsSource(&graphics);

@@ -14,7 +14,6 @@
 namespace {
 
 using dd::bench::BenchGraphics;
-using dd::bench::CountingRenderer;
 using dd::bench::kFrame;
 
 struct Walk {
@@ -61,12 +60,7 @@ BENCHMARK(BM_WalkFrameStep);
 
 void BM_WalkFrameStepAndDraw(benchmark::State& state) {
   Walk walk;
-  CountingRenderer renderer;
-  for (auto _ : state) {
-    walk.Frame();
-    walk.director.Draw(renderer);
-  }
-  dd::bench::ReportQuadsPerFrame(state, renderer);
+  dd::bench::StepAndDrawFrames(state, walk);
 }
 BENCHMARK(BM_WalkFrameStepAndDraw);
 
