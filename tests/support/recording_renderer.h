@@ -51,13 +51,4 @@ class RecordingRenderer final : public Renderer {
   int frames = 0;
 };
 
-// Counts and forgets; for benchmarks.
-class NullRenderer final : public Renderer {
- public:
-  void BeginFrame(Color4B) override {}
-  void DrawQuad(const Texture*, const Quad&, Color4B, BlendFunc) override { ++quads; }
-  void EndFrame() override {}
-  long quads = 0;
-};
-
 }  // namespace dd::testing
