@@ -16,24 +16,6 @@ constexpr float kLeave = 0.1f;
 // Name colours of the four groups of three treasures.
 constexpr Color3B kGroupColors[4] = {{0, 255, 0}, {0, 0, 255}, {255, 127, 0}, {255, 0, 0}};
 
-struct TextPlace {
-  Vec2 centre;
-  Size box;
-};
-
-// The first name is short and has a narrow box; every other one needs the wide box, whose left
-// edge lines up with the narrow one's.
-TextPlace NamePlace(int treasure) {
-  if (treasure == 1) return {{306.7f, 153.3f}, {190, 50}};
-  return {{353.8f, 153.3f}, {290, 50}};
-}
-
-// The three longest effects wrap onto a third line, so their box is taller; its top stays put.
-TextPlace EffectPlace(int treasure) {
-  if (treasure == 4 || treasure == 6 || treasure == 7) return {{306.7f, 104.5f}, {190, 70}};
-  return {{306.7f, 115.0f}, {190, 50}};
-}
-
 }  // namespace
 
 bool CollectingRoomScene::TouchBegan(Vec2 point) {
@@ -76,13 +58,13 @@ void CollectingRoomScene::ShowTreasure(int treasure) {
   infoPanel_->AddChild(std::move(picture), 0, kPanelPictureTag);
 
   const TreasureText& text = TreasureTextOf(treasure);
-  const TextPlace namePlace = NamePlace(treasure);
+  const TextPlace namePlace = TreasureNamePlace(treasure);
   auto name = Label::Create(text.name, "", 18, namePlace.box, TextAlignH::kLeft, TextAlignV::kTop);
   name->SetPosition(namePlace.centre);
   name->SetColor(kGroupColors[TreasureGroup(treasure)]);
   infoPanel_->AddChild(std::move(name));
 
-  const TextPlace effectPlace = EffectPlace(treasure);
+  const TextPlace effectPlace = TreasureEffectPlace(treasure);
   auto effect =
       Label::Create(text.effect, "", 16, effectPlace.box, TextAlignH::kLeft, TextAlignV::kTop);
   effect->SetPosition(effectPlace.centre);

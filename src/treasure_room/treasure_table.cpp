@@ -42,6 +42,22 @@ std::string TreasureCountText(int treasure, int count) {
   return std::to_string(count) + "/" + std::to_string(TreasureMaxCount(treasure));
 }
 
+// The first name is short and has a narrow box; every other one needs the wide box, whose left
+// edge lines up with the narrow one's.
+TextPlace TreasureNamePlace(int treasure) {
+  if (treasure == 1) return {{306.7f, 153.3f}, {190, 50}};
+  return {{353.8f, 153.3f}, {290, 50}};
+}
+
+// Effects wrap onto three or four lines of our font in the panel's 190 units, so every box is
+// five lines tall and hangs down from the same top edge; the longest three always started a
+// little lower. A shorter box would cut the last lines off.
+TextPlace TreasureEffectPlace(int treasure) {
+  constexpr float kHeight = 100;
+  const float top = (treasure == 4 || treasure == 6 || treasure == 7) ? 139.5f : 140.0f;
+  return {{306.7f, top - kHeight / 2}, {190, kHeight}};
+}
+
 float CollectionGauge(const int (&counts)[kTreasureCount]) {
   float plentiful = 0;
   float middle = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/geometry.h"
 #include "state/info.h"
 
 namespace dd {
@@ -15,6 +16,15 @@ struct TreasureText {
 
 // Empty texts for a number outside 1..12.
 const TreasureText& TreasureTextOf(int treasure);
+
+// Where the information panel writes a treasure's name and effect: the label's centre and its
+// wrap box, in panel units.
+struct TextPlace {
+  Vec2 centre;
+  Size box;
+};
+TextPlace TreasureNamePlace(int treasure);
+TextPlace TreasureEffectPlace(int treasure);
 
 // The treasures come in four groups of three (1–3, 4–6, 7–9, 10–12) that share a name colour;
 // −1 outside 1..12.
