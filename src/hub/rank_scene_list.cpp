@@ -84,9 +84,11 @@ void RankScene::ShowBagNotice() {
 
   auto notice = Sprite::Create("img_popup_notice(190x140).png");
   notice->SetPosition(240, 400);
-  auto text = Label::Create(kBagFullText, "", 16, Size{190, 70});
+  // As wide as the game's other notices' texts and centred the same way: in a narrower box our
+  // font needs a fourth line, which the box cuts off.
+  auto text = Label::Create(kBagFullText, "", 16, Size{240, 70});
   text->SetAnchorPoint({0, 0});
-  text->SetPosition(50, 50);
+  text->SetPosition(25, 50);
   notice->AddChild(std::move(text));
 
   constexpr const char* kSheet = "img_btn_shop01(68x46).png";

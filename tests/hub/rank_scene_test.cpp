@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "hub/screen_fixture.h"
+#include "platform/engine/label.h"
+#include "platform/sdl/asset_locator.h"
+#include "platform/sdl/sdl_graphics_source.h"
 #include "state/data_keys.h"
 #include "state/equipment_keys.h"
 
@@ -117,6 +120,34 @@ TEST_F(RankSceneTest, BagFullNoticeBlocksTheHubUntilAnswered) {
   EXPECT_EQ(SceneName(), "MapLayer");
   EXPECT_TRUE(g_Info.noticeOpen);
   EXPECT_EQ(g_Info.dungeonLv, 1);
+}
+
+// Laid out with the game's own font at the pixel scales of a small, the default and a phone's
+// window, the notice's whole text fits its box: no line of it is cut off.
+TEST_F(RankSceneTest, BagFullNoticeTextFitsItsBox) {
+  FillBag();
+  RankScene* hub = OpenHub();
+  Tap(hub->DungeonButton(0));
+  ASSERT_NE(hub->BagNotice(), nullptr);
+  Label* text = nullptr;
+  for (const auto& child : hub->BagNotice()->Children()) {
+    if (auto* label = dynamic_cast<Label*>(child.get())) text = label;
+  }
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->String(), "Due to Your equipment's slot is full, you can't get rewards");
+
+  testing::TempFolder noAssets;
+  AssetLocator assets({noAssets.Path()});
+  SdlGraphicsSource graphics(assets);
+  TextStyle style = text->Style();
+  const float boxHeight = style.box.height;
+  style.box.height = 0;  // grows to the wrapped lines
+  for (float scale : {0.75f, 1.0f, 1.5f, 3.375f}) {
+    graphics.SetPixelScale(scale);
+    const TextImage laid = graphics.RenderText(text->String(), style);
+    ASSERT_NE(laid.texture, nullptr);
+    EXPECT_LE(laid.size.height, boxHeight) << "at scale " << scale;
+  }
 }
 
 TEST_F(RankSceneTest, HubButtonsLeadToTheirScreens) {
