@@ -1,5 +1,6 @@
 #include "battle/battle_end_rules.h"
 #include "battle/battle_layout.h"
+#include "battle/battle_steps.h"
 #include "battle/battle_title.h"
 #include "battle/monster.h"
 #include "characters/player_state.h"
@@ -17,10 +18,6 @@ namespace dd {
 using namespace battle_layout;
 
 namespace {
-
-ActionPtr Call(std::function<void()> f) {
-  return CallFunc::Create(std::move(f));
-}
 
 void GrowBar(Sprite* bar) {
   if (bar) bar->RunAction(ScaleTo::Create(2.0f, 1.0f, 0.5f));

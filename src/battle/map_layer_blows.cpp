@@ -1,5 +1,6 @@
 #include "battle/battle_effects.h"
 #include "battle/battle_layout.h"
+#include "battle/battle_steps.h"
 #include "battle/damage_rules.h"
 #include "battle/hit_rules.h"
 #include "battle/monster.h"
@@ -14,10 +15,6 @@ namespace dd {
 using namespace battle_layout;
 
 namespace {
-
-ActionPtr Call(std::function<void()> f) {
-  return CallFunc::Create(std::move(f));
-}
 
 Vec2 Over(const Node* frame, float dx, float dy) {
   return {frame->Position().x + dx, frame->Position().y + dy};

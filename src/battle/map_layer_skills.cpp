@@ -1,6 +1,7 @@
 #include "battle/attack_scripts.h"
 #include "battle/battle_effects.h"
 #include "battle/battle_layout.h"
+#include "battle/battle_steps.h"
 #include "battle/monster.h"
 #include "battle/skill_rules.h"
 #include "characters/player_state.h"
@@ -14,13 +15,6 @@ namespace dd {
 using namespace battle_layout;
 
 namespace {
-
-ActionPtr Call(std::function<void()> f) {
-  return CallFunc::Create(std::move(f));
-}
-ActionPtr Wait(float seconds) {
-  return DelayTime::Create(seconds);
-}
 
 constexpr float kSkillCell = 74;
 constexpr float kSkillRow = 75;

@@ -1,6 +1,7 @@
 #include "battle/battle_effects.h"
 #include "battle/battle_end_rules.h"
 #include "battle/battle_layout.h"
+#include "battle/battle_steps.h"
 #include "battle/hit_rules.h"
 #include "battle/monster.h"
 #include "battle/monster_table.h"
@@ -19,13 +20,6 @@ using namespace battle_layout;
 namespace {
 
 constexpr float kPause = 0.6f;
-
-ActionPtr Call(std::function<void()> f) {
-  return CallFunc::Create(std::move(f));
-}
-ActionPtr Wait(float seconds) {
-  return DelayTime::Create(seconds);
-}
 
 }  // namespace
 
