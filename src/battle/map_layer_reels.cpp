@@ -10,6 +10,20 @@ namespace dd {
 
 using namespace battle_layout;
 
+SlotReels::Hooks MapLayer::ReelStopHooks(std::function<void()> onSettled) {
+  SlotReels::Hooks hooks;
+  hooks.stopRequested = [this] { return run.reelsStopping; };
+  hooks.onReelSettling = [this](int reel) {
+    PlayEffect("se_stop_roulette.wav");
+    if (reel == kReelCount) {
+      StopEffect(diceLoop);
+      diceLoop = 0;
+    }
+  };
+  hooks.onSettled = std::move(onSettled);
+  return hooks;
+}
+
 void MapLayer::BattleCardOpen() {
   if (battleView) battleView->RemoveChildByTag(kSkillMenuTag);
   ReelSymbols symbols;
@@ -20,17 +34,7 @@ void MapLayer::BattleCardOpen() {
   symbols.finalStrip = [this](int reel) {
     return DrawFinalStrip(WalkRng(), reel, battle.monsterAttackCount);
   };
-  SlotReels::Hooks hooks;
-  hooks.stopRequested = [this] { return run.reelsStopping; };
-  hooks.onReelSettling = [this](int reel) {
-    PlayEffect("se_stop_roulette.wav");
-    if (reel == kReelCount) {
-      StopEffect(diceLoop);
-      diceLoop = 0;
-    }
-  };
-  hooks.onSettled = [this] { BattleStep1(); };
-  reels.Start(stage, std::move(symbols), std::move(hooks));
+  reels.Start(stage, std::move(symbols), ReelStopHooks([this] { BattleStep1(); }));
 }
 
 // The reels feed and settle themselves; these are the same steps by the names the battle uses.

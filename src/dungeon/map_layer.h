@@ -138,6 +138,8 @@ class MapLayer : public Layer {
   Size MonsterSize() const;
   MonsterSnapshot MonsterFields() const;
   // reels and outcomes (map_layer_reels.cpp)
+  // Both slot machines stop on the player's word with the same sounds; only the ending differs.
+  SlotReels::Hooks ReelStopHooks(std::function<void()> onSettled);
   void BattleCardOpen();
   void BattleSlotAdd01();
   void BattleSlotAdd02();

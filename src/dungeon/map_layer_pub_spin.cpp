@@ -86,17 +86,7 @@ void MapLayer::PubSpinReleased() {
     cell->SetScale(kFacesScale);
     return cell;
   };
-  SlotReels::Hooks hooks;
-  hooks.stopRequested = [this] { return run.reelsStopping; };
-  hooks.onReelSettling = [this](int reel) {
-    PlayEffect("se_stop_roulette.wav");
-    if (reel == kReelCount) {
-      StopEffect(diceLoop);
-      diceLoop = 0;
-    }
-  };
-  hooks.onSettled = [this] { SecretPubSlotResult(); };
-  reels.Start(stage, std::move(symbols), std::move(hooks));
+  reels.Start(stage, std::move(symbols), ReelStopHooks([this] { SecretPubSlotResult(); }));
 
   run.reelsSpinning = true;
   run.actionRunning = true;
