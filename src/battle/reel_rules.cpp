@@ -1,6 +1,6 @@
 #include "battle/reel_rules.h"
 
-#include <cstdio>
+#include "platform/text_format.h"
 
 namespace dd {
 
@@ -97,9 +97,7 @@ ChanceResult TryBuyChance(int& runMoney, int dungeonLevel, bool& chanceActive) {
   } else if (chanceActive) {
     result.message = "Chance is Activated already";
   } else {
-    char text[64];
-    std::snprintf(text, sizeof text, "Not enough money, you need %d gold to use", result.price);
-    result.message = text;
+    result.message = FormatText("Not enough money, you need %d gold to use", result.price);
   }
   return result;
 }

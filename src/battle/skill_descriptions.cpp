@@ -1,20 +1,8 @@
-#include <cstdio>
-
 #include "battle/attack_scripts.h"
 #include "battle/skill_rules.h"
+#include "platform/text_format.h"
 
 namespace dd {
-
-namespace {
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, args...);
-  return text;
-}
-
-}  // namespace
 
 std::string SkillDescription(int character, int skill, const Info& info) {
   if (character < 0 || character >= kCharacterCount || skill < 1 || skill > 3) return {};
@@ -23,43 +11,46 @@ std::string SkillDescription(int character, int skill, const Info& info) {
   int t = info.skillLv[kNinja][2];
   switch (character * 10 + skill) {
     case 1:
-      return Format("[Rush]MP : %d EFFECT : %d+ATK(0.2) +Bleeding%d", 5 * s + 5, 2 * s + 3,
-                    SkillLevelValid(s) ? info.rushBleedTurns[i] : 3);
+      return FormatText("[Rush]MP : %d EFFECT : %d+ATK(0.2) +Bleeding%d", 5 * s + 5, 2 * s + 3,
+                        SkillLevelValid(s) ? info.rushBleedTurns[i] : 3);
     case 2:
-      return Format("[Ambush]MP : %d EFFECT : %d+ATK(%3.1f)", 5 * s + 15, info.ambushBonus[i],
-                    static_cast<double>(info.ambushFactor[i]));
+      return FormatText("[Ambush]MP : %d EFFECT : %d+ATK(%3.1f)", 5 * s + 15, info.ambushBonus[i],
+                        static_cast<double>(info.ambushFactor[i]));
     case 3:
-      return Format("[Focus] MP : %d EFFECT : %d+ATK(%3.1f)", 5 * s + 25, info.focusBonus[i],
-                    static_cast<double>(info.focusFactor[i]));
+      return FormatText("[Focus] MP : %d EFFECT : %d+ATK(%3.1f)", 5 * s + 25, info.focusBonus[i],
+                        static_cast<double>(info.focusFactor[i]));
     case 11:
-      return Format("[Focus]MP : %d, Effect : Increasing ATK(%3.1f)", 5 * s + 5,
-                    MonkFocusFactor(s));
+      return FormatText("[Focus]MP : %d, Effect : Increasing ATK(%3.1f)", 5 * s + 5,
+                        MonkFocusFactor(s));
     case 12:
-      return Format("[Chakra]MP Cost : %d Effect : +MAXHP(%3.1f)", 5 * s + 15,
-                    SkillLevelValid(s) ? 0.1 * s : 0.1);
+      return FormatText("[Chakra]MP Cost : %d Effect : +MAXHP(%3.1f)", 5 * s + 15,
+                        SkillLevelValid(s) ? 0.1 * s : 0.1);
     case 13:
-      return Format("[Beating]MP Cost : %d Effect : %d+ATK(%3.1f)+fainting", 5 * s + 25, 2 * s + 8,
-                    1.0);
+      return FormatText("[Beating]MP Cost : %d Effect : %d+ATK(%3.1f)+fainting", 5 * s + 25,
+                        2 * s + 8, 1.0);
     case 21:
-      return Format("[Rapine]MP : %d, Effect : ATK(%3.1f)& +Money", 5 * s + 15, 0.5);
+      return FormatText("[Rapine]MP : %d, Effect : ATK(%3.1f)& +Money", 5 * s + 15, 0.5);
     case 22:
-      return Format("[Clocking]MP : %d EFFECT : %d+ATK(%3.1f) +Hide", 5 * s + 15, t + 4, 0.2);
+      return FormatText("[Clocking]MP : %d EFFECT : %d+ATK(%3.1f) +Hide", 5 * s + 15, t + 4, 0.2);
     case 23:
-      return Format("[Shadow]MP : %d Effect : ?+ATK(%3.1f)", 5 * s + 25, 1.0);
+      return FormatText("[Shadow]MP : %d Effect : ?+ATK(%3.1f)", 5 * s + 25, 1.0);
     case 31:
-      return Format("[ThunderBall]MP : %d, Effect : %d+ATK(%3.1f)+Fainting", 10 * s + 90, 2 * s + 8,
-                    0.2);
+      return FormatText("[ThunderBall]MP : %d, Effect : %d+ATK(%3.1f)+Fainting", 10 * s + 90,
+                        2 * s + 8, 0.2);
     case 32:
-      return Format("[IceBall]MP : %d Effect : ATK(%3.1f) -MonsterATK(%3.1f)", 10 * s + 190, 0.2,
-                    0.2 + 0.04 * s);
+      return FormatText("[IceBall]MP : %d Effect : ATK(%3.1f) -MonsterATK(%3.1f)", 10 * s + 190,
+                        0.2, 0.2 + 0.04 * s);
     case 33:
-      return Format("[METEO]MP : %d Effect : %d+ATK(%3.1f)", 10 * s + 390, t + 9, 2.0);
+      return FormatText("[METEO]MP : %d Effect : %d+ATK(%3.1f)", 10 * s + 390, t + 9, 2.0);
     case 41:
-      return Format("[Fury] Effect : ATK + ATK(%3.1f)", static_cast<double>(info.furyFactor[i]));
+      return FormatText("[Fury] Effect : ATK + ATK(%3.1f)",
+                        static_cast<double>(info.furyFactor[i]));
     case 42:
-      return Format("[Fury02] Effect : ATK + ATK(%3.1f)", static_cast<double>(info.fury2Factor[i]));
+      return FormatText("[Fury02] Effect : ATK + ATK(%3.1f)",
+                        static_cast<double>(info.fury2Factor[i]));
     default:
-      return Format("[Fury03] Effect : ATK + ATK(%3.1f)", static_cast<double>(info.fury3Factor[i]));
+      return FormatText("[Fury03] Effect : ATK + ATK(%3.1f)",
+                        static_cast<double>(info.fury3Factor[i]));
   }
 }
 

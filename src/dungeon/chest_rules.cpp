@@ -1,10 +1,10 @@
 #include "dungeon/chest_rules.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "platform/key_value_store.h"
 #include "platform/random.h"
+#include "platform/text_format.h"
 #include "state/data_keys.h"
 
 namespace dd {
@@ -25,12 +25,6 @@ constexpr ChestBand kChestBands[] = {
     {9988, {10, {10, 0}, 10, 1400, 1000}},   {9996, {11, {11, 0}, 11, 1500, 1200}},
     {9998, {12, {12, 0}, 12, 20000, 10000}},
 };
-
-std::string Formatted(const char* format, int value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -72,11 +66,11 @@ RunTreasures TreasuresOfRun(const RunState& run) {
 }
 
 std::string ChestGoldText(int gold) {
-  return Formatted("MONEY: %d ", gold);
+  return FormatText("MONEY: %d ", gold);
 }
 
 std::string ChestScoreText(int points) {
-  return Formatted("SCORE: %d ", points);
+  return FormatText("SCORE: %d ", points);
 }
 
 const char* const kChestExitQuestion =

@@ -1,22 +1,10 @@
 #include "dungeon/map_events.h"
 
-#include <cstdio>
+#include "platform/text_format.h"
 
 namespace dd {
 
 namespace {
-
-std::string Format(const char* pattern, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-std::string Format(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
 
 // Two-line notices: a title and the gain.
 std::vector<NoticeLine> GainNotice(const char* title, std::string gain) {
@@ -100,32 +88,33 @@ std::vector<NoticeLine> ApplyInstanceEvent(MapEvent event, Rng& rng, HeroVitals 
     case MapEvent::kAtkBuff: {
       const float factor = AtkBuffFactor(rng.Next());
       hero.atk = BuffedAtk(hero.atk, run.baseAtk, factor);
-      return GainNotice("You've got the power!", Format("You got +(%3.1f)ATK.", factor));
+      return GainNotice("You've got the power!",
+                        FormatText("You got +(%3.1f)ATK.", static_cast<double>(factor)));
     }
     case MapEvent::kDefBuff: {
       const int gain = DefBuffGain(rng.Next());
       hero.def += gain;
-      return GainNotice("You've got the sheild!", Format("You got +(%d)DEF.", gain));
+      return GainNotice("You've got the sheild!", FormatText("You got +(%d)DEF.", gain));
     }
     case MapEvent::kHeal: {
       const int gain = SpringHeal(rng.Next());
       hero.hp = Capped(hero.hp + gain, run.maxHp);
-      return GainNotice("You've found the Bethesda", Format("You got +(%d)HP.", gain));
+      return GainNotice("You've found the Bethesda", FormatText("You got +(%d)HP.", gain));
     }
     case MapEvent::kMeditation: {
       const int gain = MeditationGain(rng.Next());
       hero.mp = Capped(hero.mp + gain, run.maxMp);
-      return GainNotice("You've stared meditation", Format("You got +(%d)MP.", gain));
+      return GainNotice("You've stared meditation", FormatText("You got +(%d)MP.", gain));
     }
     case MapEvent::kPoisonGas:
       run.poisoned = true;
       run.poisonDamage = PoisonGasDamage(rng.Next());
       return LastingNotice("Posionous gas flowing out!!", "Every time you throw the dice",
-                           Format("-(%d)HP.", run.poisonDamage));
+                           FormatText("-(%d)HP.", run.poisonDamage));
     case MapEvent::kGoblinShield:
       run.goblinShield = GoblinShieldDef(rng.Next());
       return LastingNotice("Goblin's Shield", "Every Monster",
-                           Format("+(%d)DEF.", run.goblinShield));
+                           FormatText("+(%d)DEF.", run.goblinShield));
     default:
       return {};
   }
@@ -143,7 +132,7 @@ int TapHunchback(Rng& rng, RunState& run) {
 }
 
 std::string HunchbackGoldText(int gold) {
-  return Format(" +%d ", gold);
+  return FormatText(" +%d ", gold);
 }
 
 }  // namespace dd

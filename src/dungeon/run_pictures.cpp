@@ -1,6 +1,6 @@
 #include "dungeon/run_pictures.h"
 
-#include <cstdio>
+#include "platform/text_format.h"
 
 namespace dd {
 
@@ -12,9 +12,7 @@ std::string BattleBackgroundFile(int dungeonLevel) {
 }
 
 std::string MonsterSheetFile(int dungeonLevel) {
-  char name[32];
-  std::snprintf(name, sizeof name, "img_monster_lv%02d.png", dungeonLevel);
-  return name;
+  return FormatText("img_monster_lv%02d.png", dungeonLevel);
 }
 
 PictureCell HeroPicture(int character) {
