@@ -3,6 +3,7 @@
 #include "app/ending_scene_timeline.h"
 #include "app/opening_scene.h"
 #include "app/scene_registry.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
@@ -11,14 +12,11 @@
 namespace dd {
 
 std::shared_ptr<Scene> EndingScene::scene() {
-  auto scene = Scene::Create("EndingScene");
-  if (auto layer = create()) scene->AddChild(layer);
-  return scene;
+  return SceneOfScreen<EndingScene>("EndingScene");
 }
 
 std::shared_ptr<EndingScene> EndingScene::create() {
-  auto layer = std::make_shared<EndingScene>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<EndingScene>();
 }
 
 bool EndingScene::Init() {

@@ -6,6 +6,7 @@
 #include "platform/engine/action_interval.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
@@ -29,14 +30,11 @@ bool NeverInitialised() {
 }  // namespace
 
 std::shared_ptr<Scene> LoadingLayer::scene() {
-  auto scene = Scene::Create("LoadingLayer");
-  if (auto layer = create()) scene->AddChild(std::move(layer));
-  return scene;
+  return SceneOfScreen<LoadingLayer>("LoadingLayer");
 }
 
 std::shared_ptr<LoadingLayer> LoadingLayer::create() {
-  auto layer = std::make_shared<LoadingLayer>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<LoadingLayer>();
 }
 
 bool LoadingLayer::Init() {

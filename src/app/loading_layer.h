@@ -14,6 +14,7 @@ class LoadingLayer : public Layer {
  public:
   static std::shared_ptr<Scene> scene();
   static std::shared_ptr<LoadingLayer> create();
+  bool Init();
 
   bool TouchBegan(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
@@ -21,7 +22,6 @@ class LoadingLayer : public Layer {
   bool BannerTouched() const { return bannerTouched; }
 
  private:
-  bool Init();
   void InitImages();
 
   bool bannerTouched = false;

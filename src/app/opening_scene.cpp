@@ -2,6 +2,7 @@
 
 #include "app/scene_registry.h"
 #include "app/stage.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/services.h"
 
 namespace dd {
@@ -41,14 +42,11 @@ void AddStoryLines(Node* board, const StoryLine* lines, std::size_t count) {
 }
 
 std::shared_ptr<Scene> OpeningScene::scene() {
-  auto scene = Scene::Create("OpeningScene");
-  if (auto layer = create()) scene->AddChild(layer);
-  return scene;
+  return SceneOfScreen<OpeningScene>("OpeningScene");
 }
 
 std::shared_ptr<OpeningScene> OpeningScene::create() {
-  auto layer = std::make_shared<OpeningScene>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<OpeningScene>();
 }
 
 bool OpeningScene::Init() {

@@ -6,6 +6,7 @@
 #include "dungeon/walk_services.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
@@ -84,15 +85,11 @@ MapLayer::~MapLayer() {
 }
 
 std::shared_ptr<Scene> MapLayer::scene() {
-  auto scene = Scene::Create("MapLayer");
-  if (auto layer = create()) scene->AddChild(std::move(layer));
-  return scene;
+  return SceneOfScreen<MapLayer>("MapLayer");
 }
 
 std::shared_ptr<MapLayer> MapLayer::create() {
-  auto layer = std::make_shared<MapLayer>();
-  if (!layer->Init()) return nullptr;
-  return layer;
+  return CreateScreenLayer<MapLayer>();
 }
 
 MapLayer* MapLayer::Of(Node& scene) {

@@ -4,6 +4,7 @@
 
 #include "app/stage.h"
 #include "platform/clock.h"
+#include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -50,14 +51,11 @@ Rect PortraitCell(int character) {
 }  // namespace
 
 std::shared_ptr<Scene> RankScene::scene() {
-  auto scene = Scene::Create("RankScene");
-  if (auto layer = create()) scene->AddChild(layer);
-  return scene;
+  return SceneOfScreen<RankScene>("RankScene");
 }
 
 std::shared_ptr<RankScene> RankScene::create() {
-  auto layer = std::make_shared<RankScene>();
-  return layer->Init() ? layer : nullptr;
+  return CreateScreenLayer<RankScene>();
 }
 
 bool RankScene::Init() {
