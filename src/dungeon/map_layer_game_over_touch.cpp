@@ -4,6 +4,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/run_end_rules.h"
 #include "dungeon/walk_services.h"
+#include "platform/engine/button_motion.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kBackTag = 0;
 constexpr int kShopTag = 1;
-constexpr float kPress = 0.1f;
 
 bool GameClearOk() {
   KeyValueStore* store = Platform().store;
@@ -43,24 +43,19 @@ void MapLayer::ResultTouchBegan(Vec2 point) {
   ShowCounter(*this);
   const ResultPress press = ResultButtonsAt(point.x, point.y);
   if (press.back) {
-    if (Node* back = resultPanel->GetChildByTag(kBackTag)) {
-      back->RunAction(ScaleTo::Create(kPress, 0.9f));
-    }
+    ShrinkPressedButton(resultPanel->GetChildByTag(kBackTag));
     run.resultBackPressed = true;
   }
   if (press.shop) {
-    if (Node* shop = resultPanel->GetChildByTag(kShopTag)) {
-      shop->RunAction(ScaleTo::Create(kPress, 0.9f));
-    }
+    ShrinkPressedButton(resultPanel->GetChildByTag(kShopTag));
     run.resultShopPressed = true;
   }
 }
 
 void MapLayer::ResultShopReleased() {
   run.resultShopPressed = false;
-  if (Node* shop = resultPanel ? resultPanel->GetChildByTag(kShopTag) : nullptr) {
-    shop->RunAction(ScaleTo::Create(kPress, 1));
-  }
+  // The scene change does not wait for the button to scale back.
+  if (resultPanel) ReleaseButtonThen(resultPanel->GetChildByTag(kShopTag), nullptr);
   const ResultExitChoice exit = ShopButtonExit(run.dungeonLevel, run.bossKilled, GameClearOk());
   if (exit.to == ResultExit::kShop) SwitchScene("Shop", exit.fadeSeconds);
 }
@@ -72,9 +67,7 @@ void MapLayer::ResultBackReleased() {
     SwitchScene("EndingScene", exit.fadeSeconds);
     return;
   }
-  if (Node* back = resultPanel ? resultPanel->GetChildByTag(kBackTag) : nullptr) {
-    back->RunAction(ScaleTo::Create(kPress, 1));
-  }
+  if (resultPanel) ReleaseButtonThen(resultPanel->GetChildByTag(kBackTag), nullptr);
   SwitchScene("RankScene", exit.fadeSeconds);
 }
 
