@@ -90,6 +90,10 @@ void PaintButton(cairo_t* cr, const Cell& cell) {
     DrawIcon(cr, "plus", h * 0.42, (down ? lip : 0) + (h - lip) / 2, h * 0.5);
     textX = h * 0.75;
     textW = w - textX - 6;
+  } else if (cell.Arg(2) == "after_price") {
+    // The screen writes a price over the left part; the word keeps to the right of it.
+    textX = w * 0.47;
+    textW = w - textX - 6;
   }
   FitText(cr, word, textX, down ? lip : 0, textW, h - lip, t);
 }
