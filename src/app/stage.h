@@ -4,10 +4,14 @@
 
 namespace dd {
 
-// Screens draw on a 480 × 800 picture node stretched over the window: these are its x and y
-// scale for a window of the given size in design points.
+// Screens draw on a picture node of this size stretched over the window.
+constexpr float kStageWidth = 480.0f;
+constexpr float kStageHeight = 800.0f;
+
+// The stage's x and y scale for a window of the given size in design points.
 inline Vec2 StageScale(Size winSize) {
-  return {winSize.width * 100.0f / 480.0f / 100.0f, winSize.height * 100.0f / 800.0f / 100.0f};
+  return {winSize.width * 100.0f / kStageWidth / 100.0f,
+          winSize.height * 100.0f / kStageHeight / 100.0f};
 }
 
 }  // namespace dd

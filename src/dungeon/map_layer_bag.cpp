@@ -1,3 +1,4 @@
+#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/consumable_rules.h"
 #include "dungeon/map_layer.h"
@@ -8,8 +9,6 @@ namespace dd {
 
 namespace {
 
-constexpr float kStageWidth = 480.0f;
-constexpr float kStageHeight = 800.0f;
 constexpr int kNoticeTag = 16;
 constexpr Rect kBombCell{210, 0, 105, 105};
 

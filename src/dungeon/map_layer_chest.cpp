@@ -1,3 +1,4 @@
+#include "app/stage.h"
 #include "dungeon/chest_glows.h"
 #include "dungeon/chest_rules.h"
 #include "dungeon/map_layer.h"
@@ -12,8 +13,6 @@ namespace dd {
 
 namespace {
 
-constexpr float kStageWidth = 480.0f;
-constexpr float kStageHeight = 800.0f;
 constexpr int kChestTag = 9;
 constexpr int kQuestionTag = 10;
 constexpr Vec2 kWaitingAt{240, 240};

@@ -1,3 +1,4 @@
+#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/walk_services.h"
@@ -7,8 +8,6 @@ namespace dd {
 
 namespace {
 
-constexpr float kStageWidth = 480.0f;
-constexpr float kStageHeight = 800.0f;
 constexpr int kNoticeTag = 16;
 constexpr int kEventPictureTag = 17;
 constexpr int kHunchbackTag = 18;

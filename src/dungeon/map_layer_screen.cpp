@@ -1,3 +1,4 @@
+#include "app/stage.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/run_pictures.h"
 #include "platform/services.h"
@@ -6,9 +7,6 @@
 namespace dd {
 
 namespace {
-
-constexpr float kStageWidth = 480.0f;
-constexpr float kStageHeight = 800.0f;
 
 std::shared_ptr<Sprite> Cell(const std::string& file, float x, float y, float w, float h) {
   return Sprite::Create(file, {x, y, w, h});
