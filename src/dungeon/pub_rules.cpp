@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/roster.h"
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 
@@ -17,10 +18,6 @@ const Colleague kColleagues[] = {
 
 // Above this (of 10000) reels 2 and 3 draw their own symbol instead of taking reel 1's.
 constexpr long kFollowBand = 5000;
-
-bool IsCharacter(int character) {
-  return character >= 0 && character < kCharacterCount;
-}
 
 int SaturatingAdd(int value, int added) {
   const long sum = static_cast<long>(value) + added;
