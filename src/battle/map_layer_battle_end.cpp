@@ -167,8 +167,7 @@ void MapLayer::SwitchPlayer() {
     for (const NodePtr& child : hud->Children()) {
       auto* thumb = dynamic_cast<Sprite*>(child.get());
       if (thumb && thumb->Position().x == 21 && thumb->Position().y == 24 && !cell.file.empty()) {
-        thumb->SetTextureRect({static_cast<float>(cell.x), static_cast<float>(cell.y),
-                               static_cast<float>(cell.width), static_cast<float>(cell.height)});
+        thumb->SetTextureRect(CellRect(cell));
       }
     }
   }

@@ -4,6 +4,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/run_end_boss_chest.h"
 #include "dungeon/run_end_save.h"
+#include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
@@ -76,9 +77,7 @@ void MapLayer::ChestOpen() {
 
   const LandingChestLoot loot = OpenLandingChest(WalkRng(), run, g_Info, Platform().store);
   const PictureCell cell = TreasurePicture(loot.shownTreasure);
-  auto prize =
-      Sprite::Create(cell.file, {static_cast<float>(cell.x), static_cast<float>(cell.y),
-                                 static_cast<float>(cell.width), static_cast<float>(cell.height)});
+  auto prize = Sprite::Create(cell.file, CellRect(cell));
   prize->SetPosition(kPrizeAt);
   chest->AddChild(std::move(prize), 2);
   AddChestGlows(chest, kPrizeAt);

@@ -66,9 +66,7 @@ void MapLayer::GameOver() {
   const int character = ActiveCharacter(run, g_Info);
   if (character >= 0 && character <= 3) {
     const PictureCell cell = HeroPicture(character);
-    auto picture = Sprite::Create(
-        cell.file, Rect{static_cast<float>(cell.x), static_cast<float>(cell.y),
-                        static_cast<float>(cell.width), static_cast<float>(cell.height)});
+    auto picture = Sprite::Create(cell.file, CellRect(cell));
     picture->SetPosition(150, 500);
     background->AddChild(std::move(picture));
   }

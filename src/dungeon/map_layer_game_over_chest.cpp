@@ -2,6 +2,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/run_end_boss_chest.h"
 #include "dungeon/run_end_save.h"
+#include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
 #include "items/item_equipment.h"
 #include "items/item_pictures.h"
@@ -13,11 +14,6 @@ namespace dd {
 namespace {
 
 constexpr int kTreasureChestLevel = 9;
-
-Rect CellRect(const PictureCell& cell) {
-  return {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.width),
-          static_cast<float>(cell.height)};
-}
 
 // Opacity belongs to each node alone, so everything in the chest, down to the picture inside the
 // item's frame, fades out with it.

@@ -80,9 +80,7 @@ void MapLayer::PubSpinReleased() {
     const Colleague* colleague = ColleagueOfLevel(level);
     if (symbol != kPubColleague || !colleague) return nullptr;
     const PictureCell face = HeroPicture(colleague->character);
-    auto cell = Sprite::Create(face.file,
-                               {static_cast<float>(face.x), static_cast<float>(face.y),
-                                static_cast<float>(face.width), static_cast<float>(face.height)});
+    auto cell = Sprite::Create(face.file, CellRect(face));
     cell->SetScale(kFacesScale);
     return cell;
   };

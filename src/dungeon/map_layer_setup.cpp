@@ -158,8 +158,7 @@ void MapLayer::InitPlayer() {
   if (hero) hero->RemoveFromParent();
   const PictureCell cell = HeroPicture(character);
   created->SetTexture(LoadTexture(cell.file));
-  created->SetTextureRect({static_cast<float>(cell.x), static_cast<float>(cell.y),
-                           static_cast<float>(cell.width), static_cast<float>(cell.height)});
+  created->SetTextureRect(CellRect(cell));
   created->SetPosition(0, 0);
   created->SetVisible(false);
   hero = heroFrame->AddChild(std::move(created));

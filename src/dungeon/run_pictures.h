@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/geometry.h"
+
 namespace dd {
 
 // A rectangle cut from a picture file, in pixels from the picture's upper-left corner.
@@ -12,6 +14,12 @@ struct PictureCell {
   int width = 0;
   int height = 0;
 };
+
+// The cell as the rectangle a sprite takes from its texture.
+inline Rect CellRect(const PictureCell& cell) {
+  return {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.width),
+          static_cast<float>(cell.height)};
+}
 
 // The battle backdrop grows darker every three levels.
 std::string BattleBackgroundFile(int dungeonLevel);
