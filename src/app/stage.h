@@ -7,6 +7,7 @@ namespace dd {
 // Screens draw on a picture node of this size stretched over the window.
 constexpr float kStageWidth = 480.0f;
 constexpr float kStageHeight = 800.0f;
+constexpr Vec2 kStageCentre{kStageWidth * 0.5f, kStageHeight * 0.5f};
 
 // The stage's x and y scale for a window of the given size in design points.
 inline Vec2 StageScale(Size winSize) {

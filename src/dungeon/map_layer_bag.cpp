@@ -2,14 +2,16 @@
 #include "characters/player_state.h"
 #include "dungeon/consumable_rules.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "platform/services.h"
 #include "state/game_sound.h"
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
-constexpr int kNoticeTag = 16;
 constexpr Rect kBombCell{210, 0, 105, 105};
 
 // The refusal of an item: a notice over the whole stage whose OK closes it as the event

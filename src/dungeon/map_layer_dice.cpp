@@ -3,16 +3,18 @@
 #include "characters/player_state.h"
 #include "dungeon/dice.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/walk_services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
 constexpr int kDieHolderTag = 13;
-constexpr int kHunchbackTag = 18;
 constexpr float kDieCell = 75.0f;
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/walk_services.h"
 #include "state/game_sound.h"
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
-constexpr int kNoticeTag = 16;
 constexpr int kEventPictureTag = 17;
-constexpr int kHunchbackTag = 18;
 constexpr int kPoisonHazeTag = 19;
 
 std::shared_ptr<Sprite> FullStageSheet(const std::string& file) {

@@ -3,6 +3,7 @@
 #include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/run_end_rules.h"
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_pictures.h"
@@ -14,11 +15,11 @@
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
 constexpr int kResultZ = 10;
-constexpr int kBackTag = 0;
-constexpr int kShopTag = 1;
 constexpr Vec2 kChestPlace{-125, 430};
 
 struct ResultRowLook {

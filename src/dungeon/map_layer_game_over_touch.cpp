@@ -2,6 +2,7 @@
 
 #include "app/scene_registry.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/run_end_rules.h"
 #include "dungeon/walk_services.h"
 #include "platform/engine/button_motion.h"
@@ -11,10 +12,9 @@
 
 namespace dd {
 
-namespace {
+using namespace map_layout;
 
-constexpr int kBackTag = 0;
-constexpr int kShopTag = 1;
+namespace {
 
 bool GameClearOk() {
   KeyValueStore* store = Platform().store;

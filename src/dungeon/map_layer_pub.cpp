@@ -1,20 +1,22 @@
 // The secret pub: its offer on the walk, the way in and the way out.
+#include "app/stage.h"
 #include "battle/battle_layout.h"
 #include "battle/slot_reels.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/pub_notice.h"
 #include "dungeon/pub_rules.h"
 #include "state/game_sound.h"
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
-constexpr Vec2 kStageCentre{240, 400};
 constexpr int kOfferTag = 16;
 constexpr int kProgressGroupTag = 3;
 constexpr int kExitButtonTag = 0;
-constexpr int kPubNoticeTag = 0;
 constexpr const char* kGirlEyes = "img_inn_girl_eye01(45x40).png";
 
 }  // namespace

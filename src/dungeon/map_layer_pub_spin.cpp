@@ -1,7 +1,9 @@
 // Inside the secret pub: paying for a spin, the reels with the pub's symbols, what three equal
 // symbols give, and the hiring of the level's colleague.
+#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
 #include "dungeon/pub_notice.h"
 #include "dungeon/pub_rules.h"
 #include "dungeon/run_pictures.h"
@@ -13,10 +15,10 @@
 
 namespace dd {
 
+using namespace map_layout;
+
 namespace {
 
-constexpr Vec2 kStageCentre{240, 400};
-constexpr int kPubNoticeTag = 0;
 constexpr float kFacesScale = 0.4f;
 
 // Without a settings store (a screen under test) the pub's writes go nowhere lasting.
