@@ -1,6 +1,7 @@
 #include "dungeon/chest_glows.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/run_end_boss_chest.h"
+#include "dungeon/run_end_rules.h"
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
@@ -12,8 +13,6 @@
 namespace dd {
 
 namespace {
-
-constexpr int kTreasureChestLevel = 9;
 
 // Opacity belongs to each node alone, so everything in the chest, down to the picture inside the
 // item's frame, fades out with it.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "battle/monster_table.h"
 #include "platform/random.h"
 
 namespace dd {
@@ -10,8 +11,6 @@ namespace dd {
 namespace {
 
 constexpr int kFixedFirstRow = 1000;
-constexpr int kFinalLevel = 10;
-constexpr int kTreasureChestLevel = 9;
 
 constexpr const char* kTips[kTipCount] = {
     "Kill boss monster and the next Lv. dungeon will open.",

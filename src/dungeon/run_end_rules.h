@@ -4,6 +4,9 @@ namespace dd {
 
 class Rng;
 
+// The one level whose boss chest holds a treasure instead of a piece of gear.
+constexpr int kTreasureChestLevel = 9;
+
 // The result screen's six rows, top to bottom. The first is a fixed figure the screen always
 // shows; the fourth is the total, which the screen counts up frame by frame.
 struct ResultRows {
