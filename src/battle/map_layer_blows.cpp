@@ -20,6 +20,14 @@ Vec2 Over(const Node* frame, float dx, float dy) {
   return {frame->Position().x + dx, frame->Position().y + dy};
 }
 
+// The plain sword stroke: its two sounds and its flash over the hero.
+void ShowSlash(Node* battleView, const Node* heroFrame) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  if (Sprite* slash = PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
+    slash->SetBlendFunc(kAdditiveBlend);
+}
+
 }  // namespace
 
 void MapLayer::ShowDamageNumber(int damage, Vec2 at) {
@@ -73,18 +81,12 @@ int MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
 // ---- the hero's effect steps: each shows its own look around the shared blow
 
 void MapLayer::EffectSlash(int bonus, float factor) {
-  PlayEffect("se_player_attack1.wav");
-  PlayEffect("se_player_hit.wav");
-  if (Sprite* slash = PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
-    slash->SetBlendFunc(kAdditiveBlend);
+  ShowSlash(battleView, heroFrame);
   if (HeroHitStep(bonus, factor, false) == kBlowLanded) EffectHit();
 }
 
 void MapLayer::EffectAttack01_02(int bonus, float factor) {
-  PlayEffect("se_player_attack1.wav");
-  PlayEffect("se_player_hit.wav");
-  if (Sprite* slash = PlayEffectOnce(battleView, BattleAnim::kSlash1, Over(heroFrame, 0, 100), 9))
-    slash->SetBlendFunc(kAdditiveBlend);
+  ShowSlash(battleView, heroFrame);
   if (HeroHitStep(bonus, factor, true) == kBlowLanded) EffectHit();
 }
 
