@@ -1,5 +1,7 @@
 #include "battle/damage_rules.h"
 
+#include "battle/monster_table.h"
+
 namespace dd {
 
 namespace {
@@ -19,17 +21,17 @@ int HeroRawDamage(Rng& rng, const BattleState& battle, const CombatHero& hero,
   return damage < 1 ? 1 : damage;
 }
 
+constexpr double kFuryRecoil[3] = {0.2, 0.25, 0.3};
+
+}  // namespace
+
 void StrikeMonster(MonsterStats& monster, int damage, BlowResult& result) {
   bool wasAlive = monster.hp > 0;
   monster.hp -= damage;
   result.damage = damage;
   result.killed = wasAlive && monster.hp <= 0;
-  result.bossKilled = result.killed && monster.kind == 4;
+  result.bossKilled = result.killed && monster.kind == kBossKind;
 }
-
-constexpr double kFuryRecoil[3] = {0.2, 0.25, 0.3};
-
-}  // namespace
 
 bool CountDownFocusBuff(BattleState& battle, CombatHero& hero) {
   if (!hero.buffActive) return false;

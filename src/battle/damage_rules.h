@@ -30,6 +30,9 @@ BlowResult DealAmbushFirstHit(Rng& rng, BattleState& battle, const CombatHero& h
 // One hit of the monster on the hero; spends the chance. Returns the damage dealt.
 int DealMonsterDamage(Rng& rng, BattleState& battle, const MonsterStats& monster, CombatHero& hero);
 
+// Takes the damage off the monster and notes it, and whether this took the monster's life.
+void StrikeMonster(MonsterStats& monster, int damage, BlowResult& result);
+
 // The Focus buff loses a charge; returns true when it ran out (and gave back its ATK).
 bool CountDownFocusBuff(BattleState& battle, CombatHero& hero);
 

@@ -92,11 +92,7 @@ TickResult Tick(int perTurn, int& turns, BattleState& battle, CombatHero& hero,
   turns -= 1;
   result.ticked = true;
   result.turnsLeft = turns;
-  bool wasAlive = monster.hp > 0;
-  monster.hp -= perTurn;
-  result.damage = perTurn;
-  result.killed = wasAlive && monster.hp <= 0;
-  result.bossKilled = result.killed && monster.kind == 4;
+  StrikeMonster(monster, perTurn, result);
   result.buffEnded = CountDownFocusBuff(battle, hero);
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/combatants.h"
+#include "battle/damage_rules.h"
 #include "platform/random.h"
 #include "state/info.h"
 
@@ -24,13 +25,10 @@ bool LayAttackDown(const BattleState& battle, const AttackContext& who, MonsterS
 int LoweredAttack(int atk, int skillLevel);
 
 // A damage-over-time tick at the start of the monster's turn.
-struct TickResult {
+// A tick wounds the monster as a blow does.
+struct TickResult : BlowResult {
   bool ticked = false;
   int turnsLeft = 0;  // shown on the effect's icon; the icon goes at 0
-  int damage = 0;
-  bool killed = false;
-  bool bossKilled = false;
-  bool buffEnded = false;
 };
 TickResult TickBleeding(BattleState& battle, CombatHero& hero, MonsterStats& monster);
 TickResult TickPoison(BattleState& battle, CombatHero& hero, MonsterStats& monster);
