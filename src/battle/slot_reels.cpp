@@ -1,5 +1,7 @@
 #include "battle/slot_reels.h"
 
+#include <vector>
+
 #include "platform/engine/action_compose.h"
 #include "platform/engine/action_ease.h"
 #include "platform/engine/action_instant.h"
@@ -44,22 +46,26 @@ void SlotReels::Start(Node* stage, ReelSymbols symbols, Hooks hooks) {
   ++generation_;
   stopped_[0] = stopped_[1] = stopped_[2] = false;
   RemoveFinalStrips(stage_);
-  for (int reel = 1; reel <= kReelCount; ++reel) {
-    const float x = kReelX[reel - 1];
-    int cells[2];
-    for (int& c : cells) c = symbols_.spinCell(reel, reel == 1);
-    Node* strip = stage_->AddChild(MakeStrip(cells, 2), kStripZ);
-    strip->SetPosition(x, 190);
-    const int generation = generation_;
-    strip->RunAction(Sequence::Create({
-        MoveTo::Create(kStep, {x, 95}),
-        CallFunc::Create([this, reel, generation] {
-          if (generation == generation_) Feed(reel);
-        }),
-        MoveTo::Create(kStep, {x, 0}),
-        RemoveSelf::Create(),
-    }));
-  }
+  for (int reel = 1; reel <= kReelCount; ++reel) SpinStrip(reel, reel == 1, false);
+}
+
+void SlotReels::SpinStrip(int reel, bool firstOfReelOne, bool fromAbove) {
+  const float x = kReelX[reel - 1];
+  int cells[2];
+  for (int& c : cells) c = symbols_.spinCell(reel, firstOfReelOne);
+  Node* strip = stage_->AddChild(MakeStrip(cells, 2), kStripZ);
+  strip->SetPosition(x, fromAbove ? 285 : 190);
+  const int generation = generation_;
+  std::vector<ActionPtr> steps;
+  if (fromAbove) steps.push_back(MoveTo::Create(kStep, {x, 190}));
+  steps.push_back(MoveTo::Create(kStep, {x, 95}));
+  // The next strip comes in while this one leaves, so the reel never shows a gap.
+  steps.push_back(CallFunc::Create([this, reel, generation] {
+    if (generation == generation_) Feed(reel);
+  }));
+  steps.push_back(MoveTo::Create(kStep, {x, 0}));
+  steps.push_back(RemoveSelf::Create());
+  strip->RunAction(Sequence::Create(std::move(steps)));
 }
 
 void SlotReels::Feed(int reel) {
@@ -69,21 +75,7 @@ void SlotReels::Feed(int reel) {
     return;
   }
   if (reel >= 2 && stopped_[reel - 1]) return;
-  const float x = kReelX[reel - 1];
-  int cells[2];
-  for (int& c : cells) c = symbols_.spinCell(reel, false);
-  Node* strip = stage_->AddChild(MakeStrip(cells, 2), kStripZ);
-  strip->SetPosition(x, 285);
-  const int generation = generation_;
-  strip->RunAction(Sequence::Create({
-      MoveTo::Create(kStep, {x, 190}),
-      MoveTo::Create(kStep, {x, 95}),
-      CallFunc::Create([this, reel, generation] {
-        if (generation == generation_) Feed(reel);
-      }),
-      MoveTo::Create(kStep, {x, 0}),
-      RemoveSelf::Create(),
-  }));
+  SpinStrip(reel, false, true);
 }
 
 void SlotReels::Settle(int reel) {

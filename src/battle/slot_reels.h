@@ -57,6 +57,9 @@ class SlotReels {
 
  private:
   std::shared_ptr<Node> MakeStrip(const int* cells, int count) const;
+  // A strip of two spinning cells runs down the reel and calls in the next; the first strips of a
+  // spin start one cell lower than those fed after them.
+  void SpinStrip(int reel, bool firstOfReelOne, bool fromAbove);
 
   Node* stage_ = nullptr;
   ReelSymbols symbols_;
