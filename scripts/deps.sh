@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libcairo2-dev fonts-dejavu-core
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -14,11 +14,12 @@ namespace dd {
 std::vector<std::string> AssetFolders(const std::string& commandLineFolder) {
   std::vector<std::string> folders;
   if (!commandLineFolder.empty()) folders.push_back(commandLineFolder);
-  folders.push_back(DD_ASSET_DIR);
+  // An installed game plays its own installed pictures, even on the machine that built it.
   if (char* base = SDL_GetBasePath()) {
     folders.push_back(std::string(base) + "../share/dice-delve/assets");
     SDL_free(base);
   }
+  folders.push_back(DD_ASSET_DIR);
   return folders;
 }
 

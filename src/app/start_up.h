@@ -13,8 +13,8 @@ namespace dd {
 
 class Director;
 
-// Where pictures, sounds and fonts are looked for: --assets, the build's asset folder, then the
-// installation's (share/dice-delve/assets beside the bin folder of the executable).
+// Where pictures, sounds and fonts are looked for: --assets, the installation's
+// (share/dice-delve/assets beside the bin folder of the executable), then the build's.
 std::vector<std::string> AssetFolders(const std::string& commandLineFolder);
 
 // Opens the settings store of --store, or the default one. On a fatal problem (another copy of

@@ -15,6 +15,7 @@ Painter FindPainter(const std::string& kind) {
     AddLootPainters(t);
     AddEffectPainters(t);
     AddScenePainters(t);
+    AddAppIconPainters(t);
     return t;
   }();
   auto it = table.find(kind);

@@ -25,6 +25,7 @@ void AddMonsterPainters(PainterTable& table);
 void AddLootPainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);
 void AddScenePainters(PainterTable& table);
+void AddAppIconPainters(PainterTable& table);
 
 // nullptr for a kind no painter knows.
 Painter FindPainter(const std::string& kind);
