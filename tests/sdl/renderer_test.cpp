@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/log.h"
+
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_texture.h"
 #include "sdl/sdl_fixture.h"
@@ -111,13 +116,17 @@ TEST_F(SoftwareCanvas, OneTextureDrawsOnTwoRenderersAndOutlivesEither) {
   EXPECT_EQ(At(10, 10).r, 255);
 }
 
-TEST_F(SoftwareCanvas, PicturesUploadOncePerRendererAndAgainAfterADeviceReset) {
+TEST_F(SoftwareCanvas, PicturesDecodeOnFirstDrawUploadOncePerRendererAndAgainAfterAReset) {
   AssetFolder folder;
   folder.WritePng("red.png", 4, 4, {255, 0, 0, 255});
   AssetLocator assets({folder.Path()});
   SdlGraphicsSource graphics(assets);
   const TexturePtr picture = graphics.LoadTexture("red.png");
   ASSERT_NE(picture, nullptr);
+  const auto& pixels = dynamic_cast<const SdlTexture&>(*picture);
+  // Sized from the file's header alone: nothing is decoded until it is drawn.
+  EXPECT_EQ(picture->Width(), 4);
+  EXPECT_FALSE(pixels.HasPixelsInMemory());
   auto draw = [&] {
     renderer_->BeginFrame({0, 0, 0, 255});
     renderer_->DrawQuad(picture.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
@@ -125,15 +134,39 @@ TEST_F(SoftwareCanvas, PicturesUploadOncePerRendererAndAgainAfterADeviceReset) {
     return At(240, 360);
   };
   EXPECT_EQ(draw().r, 255);
-  // Change the pixels behind the picture: the uploaded texture does not follow ...
-  SDL_Surface* pixels = dynamic_cast<const SdlTexture&>(*picture).Surface();
-  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
+  // Uploaded, the decoded pixels are let go; a new file under the same name is not read ...
+  EXPECT_FALSE(pixels.HasPixelsInMemory());
+  folder.WritePng("red.png", 4, 4, {0, 255, 0, 255});
   EXPECT_EQ(draw().r, 255);
-  // ... until the device is reset and the picture is uploaded again.
+  // ... until the device is reset and the picture is decoded and uploaded again.
   renderer_->ForgetTextures();
   const Color4B again = draw();
   EXPECT_EQ(again.r, 0);
   EXPECT_EQ(again.g, 255);
+}
+
+TEST_F(SoftwareCanvas, APictureThatWillNotDecodeDrawsNothingAndWarnsOnce) {
+  AssetFolder folder;
+  folder.WritePng("torn.png", 64, 64, {255, 0, 0, 255});
+  AssetLocator assets({folder.Path()});
+  SdlGraphicsSource graphics(assets);
+  const TexturePtr picture = graphics.LoadTexture("torn.png");
+  ASSERT_NE(picture, nullptr);
+  // Keep the header and lose the pixels after it.
+  std::filesystem::resize_file(folder.File("torn.png"), 40);
+  static int warnings;
+  warnings = 0;
+  SetLogSink([](LogLevel level, const std::string&) {
+    if (level == LogLevel::kWarning) ++warnings;
+  });
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer_->BeginFrame({0, 0, 0, 255});
+    renderer_->DrawQuad(picture.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+    renderer_->EndFrame();
+  }
+  SetLogSink(nullptr);
+  EXPECT_EQ(At(240, 360).r, 0);
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_texture.h"
 
 namespace dd {
@@ -59,14 +60,12 @@ void SdlGraphicsSource::SetPixelScale(float pixelsPerPoint) {
 TexturePtr SdlGraphicsSource::LoadTexture(const std::string& file) {
   const std::string path = assets_.Find(file);
   if (path.empty()) return nullptr;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    LogWarning("cannot read picture '" + path + "': " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  return SdlTexture::FromSurface(pixels);
+  int width = 0;
+  int height = 0;
+  if (ReadPngSize(path, &width, &height)) return SdlTexture::FromFile(path, width, height);
+  // Not a PNG we can size from its header: decoding it now is the only way to know its size,
+  // or that it is no picture at all.
+  return SdlTexture::FromSurface(DecodePicture(path));
 }
 
 TTF_Font* SdlGraphicsSource::FontOfPixelSize(int pixels) {

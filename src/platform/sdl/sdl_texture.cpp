@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/sdl/picture_file.h"
 
 namespace dd {
 
 std::shared_ptr<SdlTexture> SdlTexture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  return std::shared_ptr<SdlTexture>(new SdlTexture(surface));
+  return std::shared_ptr<SdlTexture>(new SdlTexture(surface, "", surface->w, surface->h));
+}
+
+std::shared_ptr<SdlTexture> SdlTexture::FromFile(const std::string& path, int width, int height) {
+  return std::shared_ptr<SdlTexture>(new SdlTexture(nullptr, path, width, height));
 }
 
 SdlTexture::~SdlTexture() {
@@ -18,6 +23,14 @@ SdlTexture::~SdlTexture() {
   SDL_FreeSurface(surface_);
 }
 
+SDL_Surface* SdlTexture::Pixels() const {
+  if (!surface_ && !undecodable_ && !path_.empty()) {
+    surface_ = DecodePicture(path_);
+    undecodable_ = surface_ == nullptr;
+  }
+  return surface_;
+}
+
 SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>& alive) const {
   textures_.erase(std::remove_if(textures_.begin(), textures_.end(),
                                  [](const PerRenderer& e) { return e.alive.expired(); }),
@@ -25,13 +38,19 @@ SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>&
   for (const PerRenderer& entry : textures_) {
     if (entry.owner == alive.get()) return entry.texture;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface_);
+  SDL_Surface* pixels = Pixels();
+  if (!pixels) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
   if (!texture) {
     LogWarning(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_.push_back({alive, alive.get(), texture});
+  if (!path_.empty()) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
   return texture;
 }
 

@@ -3,39 +3,54 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/renderer.h"
 
 namespace dd {
 
-// A decoded picture. The pixels stay in memory so every renderer (the window's, or a software
-// one drawing a screenshot) can make its own SDL texture from them on first use.
+// A picture for SDL renderers, each of which (the window's, or a software one drawing a
+// screenshot) makes its own SDL texture from the pixels on first use.
+//
+// A picture file is decoded only when a renderer first needs it, and its pixels are let go
+// once uploaded: most pictures a screen loads are never drawn headless, and a drawn one lives
+// on as the renderer's texture. Text keeps its pixels, having no file to read them back from.
 class SdlTexture final : public Texture {
  public:
-  // Takes the surface; null when there is none.
+  // Takes the surface and keeps it; null when there is none.
   static std::shared_ptr<SdlTexture> FromSurface(SDL_Surface* surface);
+  // The picture in this file, of the size its header gives, not decoded yet.
+  static std::shared_ptr<SdlTexture> FromFile(const std::string& path, int width, int height);
   ~SdlTexture() override;
   SdlTexture(const SdlTexture&) = delete;
   SdlTexture& operator=(const SdlTexture&) = delete;
 
-  int Width() const override { return surface_->w; }
-  int Height() const override { return surface_->h; }
-  SDL_Surface* Surface() const { return surface_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  // The pixels, decoded now if they are not in memory; null when the file cannot be decoded.
+  SDL_Surface* Pixels() const;
+  bool HasPixelsInMemory() const { return surface_ != nullptr; }
 
   // The texture of this picture on the given renderer. `alive` lives exactly as long as the
   // renderer: once it has expired, SDL has freed the renderer's textures and ours with them.
   SDL_Texture* On(SDL_Renderer* renderer, const std::shared_ptr<void>& alive) const;
 
  private:
-  explicit SdlTexture(SDL_Surface* surface) : surface_(surface) {}
+  SdlTexture(SDL_Surface* surface, std::string path, int width, int height)
+      : path_(std::move(path)), width_(width), height_(height), surface_(surface) {}
 
   struct PerRenderer {
     std::weak_ptr<void> alive;
     const void* owner = nullptr;
     SDL_Texture* texture = nullptr;
   };
-  SDL_Surface* surface_;
+  std::string path_;  // empty for pixels that cannot be read again
+  int width_;
+  int height_;
+  mutable SDL_Surface* surface_;
+  // A file that would not decode is tried once, so its warning is not written every frame.
+  mutable bool undecodable_ = false;
   mutable std::vector<PerRenderer> textures_;
 };
 
