@@ -23,4 +23,35 @@ std::string MemoryStore::GetString(const std::string& key) {
   return std::get<std::string>(found->second);
 }
 
+bool MemoryStore::Spend() {
+  if (failure_ == SaveFailure::kNone) return true;
+  if (writesLeft_ > 0) {
+    --writesLeft_;
+    return true;
+  }
+  NoteFailure(failure_, "the memory store was told to fail");
+  return false;
+}
+
+void MemoryStore::Write(const std::string& key, Value value) {
+  if (TransactionFailed() || !Spend()) return;
+  values_[key] = std::move(value);
+  if (!InTransaction()) NoteSaved();
+}
+
+bool MemoryStore::BeginTransaction() {
+  before_ = values_;
+  return true;
+}
+
+bool MemoryStore::CommitTransaction() {
+  // The commit is a write of its own, as the file's is.
+  if (!Spend()) {
+    RollbackTransaction();
+    return false;
+  }
+  NoteSaved();
+  return true;
+}
+
 }  // namespace dd

@@ -160,18 +160,21 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
 }
 
 SettingsStore::~SettingsStore() {
-  sqlite3_finalize(get_);
-  sqlite3_finalize(set_);
+  for (sqlite3_stmt* stmt : {get_, set_, begin_, commit_, rollback_}) sqlite3_finalize(stmt);
   sqlite3_close_v2(db_);
 }
 
 bool SettingsStore::PrepareStatements(std::string* error) {
-  const bool ok = sqlite3_prepare_v3(db_, "SELECT value FROM settings WHERE key = ?1", -1,
-                                     SQLITE_PREPARE_PERSISTENT, &get_, nullptr) == SQLITE_OK &&
-                  sqlite3_prepare_v3(db_,
-                                     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                     -1, SQLITE_PREPARE_PERSISTENT, &set_, nullptr) == SQLITE_OK;
+  const auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
+  };
+  const bool ok = prepare("SELECT value FROM settings WHERE key = ?1", &get_) &&
+                  prepare(
+                      "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                      &set_) &&
+                  prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_) &&
+                  prepare("ROLLBACK", &rollback_);
   if (!ok) *error = "cannot use the save file " + path_ + ": " + sqlite3_errmsg(db_);
   return ok;
 }
@@ -210,13 +213,71 @@ std::string SettingsStore::GetString(const std::string& key) {
   return value;
 }
 
-void SettingsStore::FinishSet(const std::string& key) {
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(set_) != SQLITE_DONE) {
-    LogError("could not save " + key + " in the save file " + path_ + ": " + sqlite3_errmsg(db_));
+void SettingsStore::Fail(int code, const std::string& what) {
+  SaveFailure kind = SaveFailure::kDiskError;
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      kind = SaveFailure::kDiskFull;
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      kind = SaveFailure::kReadOnly;
+      break;
+    default:
+      break;
   }
+  NoteFailure(kind, what + " in the save file " + path_ + ": " + sqlite3_errmsg(db_));
+}
+
+void SettingsStore::FinishSet(const std::string& key) {
+  // Once a write of an action has failed, SQLite may already have undone the action; a later
+  // write would then stand alone and save half of it.
+  if (TransactionFailed()) {
+    sqlite3_clear_bindings(set_);
+    return;
+  }
+  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(set_);
   sqlite3_reset(set_);
   sqlite3_clear_bindings(set_);
+  if (rc != SQLITE_DONE) {
+    Fail(rc, "could not write " + key);
+  } else if (!InTransaction()) {
+    NoteSaved();
+  }
+}
+
+bool SettingsStore::RunControl(sqlite3_stmt* stmt, const std::string& what) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) return true;
+  Fail(rc, what);
+  return false;
+}
+
+bool SettingsStore::BeginTransaction() {
+  return RunControl(begin_, "could not start an action");
+}
+
+bool SettingsStore::CommitTransaction() {
+  if (!RunControl(commit_, "could not finish an action")) {
+    RollbackTransaction();
+    return false;
+  }
+  NoteSaved();
+  return true;
+}
+
+void SettingsStore::RollbackTransaction() {
+  // A failed write may have rolled the transaction back already.
+  if (sqlite3_get_autocommit(db_)) return;
+  const int rc = sqlite3_step(rollback_);
+  sqlite3_reset(rollback_);
+  if (rc != SQLITE_DONE) {
+    LogError("could not undo an unfinished action in the save file " + path_ + ": " +
+             sqlite3_errmsg(db_));
+  }
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
@@ -235,13 +296,21 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::Flush() {
+  // Everything committed is already safe in the -wal file; a checkpoint that cannot finish
+  // (a full disk, say) loses nothing, so it is said once, not at every flush point.
   int logFrames = 0;
   int copiedFrames = 0;
   const int rc =
       sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
-  if (rc == SQLITE_BUSY || (rc == SQLITE_OK && copiedFrames < logFrames)) {
+  const bool complete = rc == SQLITE_OK && copiedFrames >= logFrames;
+  if (complete || flushWarned_) {
+    flushWarned_ = !complete;
+    return;
+  }
+  flushWarned_ = true;
+  if (rc == SQLITE_BUSY || rc == SQLITE_OK) {
     LogWarning("the save file " + path_ + " was busy; not everything reached it yet");
-  } else if (rc != SQLITE_OK) {
+  } else {
     LogError("could not flush the save file " + path_ + ": " + sqlite3_errmsg(db_));
   }
 }

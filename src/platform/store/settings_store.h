@@ -40,18 +40,30 @@ class SettingsStore final : public KeyValueStore {
 
   const std::string& Path() const { return path_; }
 
+ protected:
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
+  void RollbackTransaction() override;
+
  private:
   SettingsStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
   bool PrepareStatements(std::string* error);
   // Steps the read statement for `key`; true with the row ready, false (reset) when absent.
   bool FindRow(const std::string& key);
-  // Steps the write statement whose value is already bound, and reports a failure.
+  // Steps the write statement whose value is already bound, and reports its outcome.
   void FinishSet(const std::string& key);
+  // Runs BEGIN, COMMIT or ROLLBACK; false after reporting the failure as about `what`.
+  bool RunControl(sqlite3_stmt* stmt, const std::string& what);
+  void Fail(int code, const std::string& what);
 
   std::string path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  bool flushWarned_ = false;
 };
 
 }  // namespace dd
