@@ -127,8 +127,8 @@ PubPrize ApplyPubSpin(int code, int dungeonLevel, int& hp, int& luk, const RunSt
 HireResult HireColleague(int dungeonLevel, RunState& run, Info& info, KeyValueStore& store) {
   HireResult result;
   for (const Colleague& colleague : kColleagues) {
-    if (info.money >= colleague.price && run.runMoney >= colleague.price &&
-        dungeonLevel == colleague.level && !info.active[colleague.character]) {
+    if (info.money >= colleague.price && dungeonLevel == colleague.level &&
+        !info.active[colleague.character]) {
       result.colleague = &colleague;
       break;
     }

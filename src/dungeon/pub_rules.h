@@ -61,9 +61,10 @@ PubPrize ApplyPubSpin(int code, int dungeonLevel, int& hp, int& luk, const RunSt
                       Info& info, KeyValueStore& store);
 
 // The answer to a hiring offer. The price is set against the gold the run started with plus
-// its chest gold (info.money); the purse must hold it too, so no hire leaves the saved gold
-// below zero. A hire takes the price from both, saves the purse as the gold and the colleague's
-// flag, then flushes.
+// its chest gold (info.money) alone: what the run's battles paid does not count, and a run whose
+// spins cost more than its battles paid leaves the purse, and so the saved gold, below zero.
+// A hire takes the price from both, saves the purse as the gold and the colleague's flag, then
+// flushes.
 struct HireResult {
   bool hired = false;
   const Colleague* colleague = nullptr;

@@ -267,8 +267,6 @@ TEST_F(PubTest, HireTurnedDownOrShortOfGoldChangesNothing) {
   };
   const Case cases[] = {
       {"the gold brought in is short", 999, true, {"Not enough money."}},
-      // The spin leaves 995 in the purse; the hire must not take the saved gold below zero.
-      {"the spins have emptied the purse", 1005, true, {"Not enough money."}},
       {"declined", 5000, false, {}},
   };
   for (const Case& c : cases) {
