@@ -59,10 +59,10 @@ bool LayFainting(Rng& rng, const BattleState& battle, const AttackContext& who,
 
 int LoweredAttack(int atk, int skillLevel) {
   if (!SkillLevelValid(skillLevel)) return atk;
-  // 20 % at level 1 and 4 % more per level, worked in whole percent so that 100 at level 10
-  // lands on 44 rather than on a binary hair below it.
-  int percent = 20 + 4 * (skillLevel - 1);
-  return atk * (100 - percent) / 100;
+  // The cut is taken in doubles and truncated, so 100 at level 10 comes to 43, not 44: the
+  // factor 0.56 is a hair above itself in binary.
+  static constexpr double kCut[] = {0.20, 0.24, 0.28, 0.32, 0.36, 0.40, 0.44, 0.48, 0.52, 0.56};
+  return static_cast<int>(atk - atk * kCut[skillLevel - 1]);
 }
 
 bool LayAttackDown(const BattleState& battle, const AttackContext& who, MonsterStats& monster) {
