@@ -40,7 +40,7 @@ HitParams ClockingHit(int t) {
 }
 
 HitParams ShadowHit(Rng& rng, int t) {
-  return {static_cast<int>(rng.Next() % SafeModulus(10L * t)), 1.0f};
+  return {static_cast<int>(rng.Next() % SafeModulus(10L * t)), kShadowFactor};
 }
 
 HitParams ThunderBallHit() {

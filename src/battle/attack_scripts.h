@@ -22,6 +22,8 @@ HitParams RapineHit(int s);
 // The ninja's Clocking and Shadow and the mage's IceBall and Meteo grow with the ninja's third
 // skill level t, not with their own.
 HitParams ClockingHit(int t);
+// The Shadow's bonus is a draw of its own, made only once its blow has landed.
+constexpr float kShadowFactor = 1.0f;
 HitParams ShadowHit(Rng& rng, int t);
 HitParams ThunderBallHit();
 HitParams IceBallHit(int t);

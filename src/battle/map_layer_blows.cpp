@@ -1,3 +1,4 @@
+#include "battle/attack_scripts.h"
 #include "battle/battle_effects.h"
 #include "battle/battle_layout.h"
 #include "battle/battle_steps.h"
@@ -28,6 +29,13 @@ void ShowSlash(Node* battleView, const Node* heroFrame) {
     slash->SetBlendFunc(kAdditiveBlend);
 }
 
+// The ninja's stroke: its two sounds and her slash over the hero.
+void ShowNinjaSlash(Node* battleView, const Node* heroFrame) {
+  PlayEffect("se_player_attack1.wav");
+  PlayEffect("se_player_hit.wav");
+  PlayEffectOnce(battleView, BattleAnim::kSlash3, Over(heroFrame, 0, 100), 9);
+}
+
 }  // namespace
 
 void MapLayer::ShowDamageNumber(int damage, Vec2 at) {
@@ -39,7 +47,8 @@ void MapLayer::ShowDamageNumber(int damage, Vec2 at) {
   damageLabel->RunAction(Spawn::Create({MoveTo::Create(4.0f, {at.x, 800}), FadeOut::Create(2.0f)}));
 }
 
-int MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
+int MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst,
+                          const std::function<int()>& drawBonus) {
   if (!hero || !monster || !monsterFrame) return kBlowMissed;
   const bool hit = RollHeroHit(WalkRng(), battle, *hero);
   const bool alive = monster->hp > 0;
@@ -57,6 +66,7 @@ int MapLayer::HeroHitStep(int bonus, float factor, bool ambushFirst) {
     n->SetTag(kNoticeTag);
   }
   if (!alive) return kBlowMissed;
+  if (drawBonus) bonus = drawBonus();
   if (ambushFirst) {
     DamageCalPlayer02(bonus, factor);
   } else {
@@ -107,10 +117,14 @@ void MapLayer::EffectAttack02(int bonus, float factor) {
 }
 
 void MapLayer::EffectAttack03_01(int bonus, float factor) {
-  PlayEffect("se_player_attack1.wav");
-  PlayEffect("se_player_hit.wav");
-  PlayEffectOnce(battleView, BattleAnim::kSlash3, Over(heroFrame, 0, 100), 9);
+  ShowNinjaSlash(battleView, heroFrame);
   if (HeroHitStep(bonus, factor, false) == kBlowLanded) EffectHit();
+}
+
+void MapLayer::EffectAttack03_04_Hit(int t) {
+  ShowNinjaSlash(battleView, heroFrame);
+  const auto drawBonus = [t] { return ShadowHit(WalkRng(), t).bonus; };
+  if (HeroHitStep(0, kShadowFactor, false, drawBonus) == kBlowLanded) EffectHit();
 }
 
 void MapLayer::EffectAttack05_01(int bonus, float factor) {

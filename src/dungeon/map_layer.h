@@ -178,11 +178,15 @@ class MapLayer : public Layer {
   static constexpr int kBlowMissed = 0;
   static constexpr int kBlowLanded = 1;
   static constexpr int kBlowKilled = 2;
-  int HeroHitStep(int bonus, float factor, bool ambushFirst);
+  // A `drawBonus` draws the bonus only once the blow has landed on a living monster.
+  int HeroHitStep(int bonus, float factor, bool ambushFirst,
+                  const std::function<int()>& drawBonus = nullptr);
   void EffectSlash(int bonus, float factor);
   void EffectAttack01_02(int bonus, float factor);
   void EffectAttack02(int bonus, float factor);
   void EffectAttack03_01(int bonus, float factor);
+  // The Shadow's blow, whose bonus grows with the ninja's third skill level t.
+  void EffectAttack03_04_Hit(int t);
   void EffectAttack04_01_END(int bonus, float factor);
   void EffectAttack04_02_END(int bonus, float factor);
   void EffectAttack04_03_END(int bonus, float factor);

@@ -434,3 +434,45 @@ INSTANTIATE_TEST_SUITE_P(Level10, LastLevelAttack,
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+// The Shadow's blow rolls its hit first and draws its bonus only when it lands: a miss leaves
+// the bonus draw to whatever comes next.
+TEST_F(BattleFlow, ShadowDrawsItsBonusOnlyAfterALandedHit) {
+  struct {
+    const char* name;
+    std::vector<long> draws;  // hit roll, then (on a hit) bonus and damage parity
+    bool lands;
+  } cases[] = {
+      {"hit", {50, 13, 1}, true},
+      {"miss", {0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_Info.selectedChar = kNinja;
+    g_Info.level[kNinja] = 6;
+    g_Info.active[kNinja] = true;
+    g_Info.skillLv[kNinja][2] = 3;  // the bonus is a draw % 30
+    StartRun();
+    EnterBattle(0);
+    Foe().hp = 1000;
+    Hero().luk = 1;  // a hit roll of 0 + LUK 1 + hit rate 0 misses, 50 lands
+    Hero().hitRate = 0;
+    layer->battle.battleAction = 1;
+    layer->battle.attackType = 3;
+    const std::size_t used = rng.Used();
+    for (long d : c.draws) rng.Push(d);
+    layer->PlayerAttack();
+    harness.Wait(0.7);
+    EXPECT_EQ(rng.Used() - used, c.draws.size());
+    EXPECT_EQ(rng.Overruns(), 0u);
+    // 2 x (2 x (ATK x 1.0 + 13) - DEF 5) on an odd parity draw.
+    const int damage = c.lands ? 2 * (2 * (Hero().atk + 13) - 5) : 0;
+    EXPECT_EQ(Foe().hp, 1000 - damage);
+  }
+}
+
+}  // namespace
+}  // namespace dd
