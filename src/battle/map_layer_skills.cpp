@@ -3,6 +3,7 @@
 #include "battle/battle_layout.h"
 #include "battle/battle_steps.h"
 #include "battle/monster.h"
+#include "battle/skill_icons.h"
 #include "battle/skill_rules.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
@@ -13,13 +14,6 @@
 namespace dd {
 
 using namespace battle_layout;
-
-namespace {
-
-constexpr float kSkillCell = 74;
-constexpr float kSkillRow = 75;
-
-}  // namespace
 
 void MapLayer::ShowBattleMessage(const std::string& text, Color3B color, bool fades) {
   if (!battleView) return;
@@ -49,16 +43,14 @@ void MapLayer::HeroTouched() {
   const int level = who >= 0 && who < kCharacterCount ? g_Info.level[who] : 0;
   auto menu = Menu::Create();
   for (int skill = 1; skill <= 3; ++skill) {
-    const float x = kSkillCell * 2 * static_cast<float>(skill - 1);
-    const float y = kSkillRow * static_cast<float>(who);
     MenuCallback pick;
     if (SkillOffered(level, skill)) {
       pick = [this, skill](Node*) { SkillSelect(skill); };
     } else {
       pick = [this](Node*) { UnlearnedSkillSelect(); };
     }
-    menu->AddItem(MenuItem::Create(Picture("img_icon_skill01(74x75).png", {x, y, 74, 75}),
-                                   Picture("img_icon_skill01(74x75).png", {x + 74, y, 74, 75}),
+    menu->AddItem(MenuItem::Create(Picture(kSkillIconSheet, SkillIconCell(who, skill)),
+                                   Picture(kSkillIconSheet, PressedSkillIconCell(who, skill)),
                                    std::move(pick)));
   }
   menu->AlignItemsVerticallyWithPadding(0);
@@ -234,11 +226,8 @@ void MapLayer::PlayerAttack() {
             {MoveBy::Create(0.3f, {dx, dy}), FadeOut::Create(0.3f), RemoveSelf::Create()}));
       }
       heroFrame->RunAction(
-          Sequence::Create({Wait(0.6f), Call([this, t] {
-                              const HitParams p = ShadowHit(WalkRng(), t);
-                              EffectAttack03_01(p.bonus, p.factor);
-                            }),
-                            Wait(0.5f), Call([this] { AfterPlayerAttackProcess(); })}));
+          Sequence::Create({Wait(0.6f), Call([this, t] { EffectAttack03_04_Hit(t); }), Wait(0.5f),
+                            Call([this] { AfterPlayerAttackProcess(); })}));
       break;
     }
     case 30:

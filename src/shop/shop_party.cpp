@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "battle/skill_icons.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "shop/party_rules.h"
@@ -13,20 +14,7 @@ namespace dd {
 namespace {
 
 constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
-constexpr const char* kSkillSheet = "img_icon_skill01(74x75).png";
 constexpr int kTagSkillNotice = 16;
-
-// The normal cell of a skill's icon; the pressed (and "MAX") look is the cell to its right.
-Rect SkillIconCell(int character, int skill) {
-  static constexpr float kColumns[] = {0, 148, 296};
-  static constexpr float kMageColumns[] = {148, 0, 296};
-  const float x = (character == kMage ? kMageColumns : kColumns)[skill - 1];
-  return {x, 75.0f * character, 74, 75};
-}
-
-Rect PressedCell(Rect cell) {
-  return {cell.x + 74, cell.y, cell.width, cell.height};
-}
 
 // The texts beside the skill icon start at their point: centred there they would run over it.
 std::shared_ptr<Label> TextAt(const std::string& text, float size, Vec2 at) {
@@ -108,7 +96,7 @@ void Shop::ShowSkillLearned(int skill) {
   const char* name = ShopSkillName(c, skill);
   const bool longName = !std::strcmp(name, "[ThunderBall]") || !std::strcmp(name, "[FURY01]");
   notice->AddChild(TextAt(name, longName ? 27 : 30, {100, 50}));
-  auto icon = Sprite::Create(kSkillSheet, SkillIconCell(c, skill));
+  auto icon = Sprite::Create(kSkillIconSheet, SkillIconCell(c, skill));
   icon->SetPosition(60, notice->ContentSize().height / 1.6f);
   notice->AddChild(std::move(icon));
   auto ok = MenuItemImage::Create(Picture("img_btn_shop01(68x46).png", {68, 0, 68, 46}),
@@ -136,10 +124,10 @@ void Shop::ShowSkillChoice() {
 
   auto menu = Menu::Create();
   for (int skill = 1; skill <= 3; ++skill) {
-    const Rect cell = SkillIconCell(c, skill);
+    const Rect pressed = PressedSkillIconCell(c, skill);
     auto button = MenuItemImage::Create(
-        Picture(kSkillSheet, cell), Picture(kSkillSheet, PressedCell(cell)),
-        Picture(kSkillSheet, PressedCell(cell)), [this, skill](Node*) { ChooseSkill(skill); });
+        Picture(kSkillIconSheet, SkillIconCell(c, skill)), Picture(kSkillIconSheet, pressed),
+        Picture(kSkillIconSheet, pressed), [this, skill](Node*) { ChooseSkill(skill); });
     button->SetTag(skill);
     if (!SkillCanGoUp(g_Info, c, skill)) {
       button->SetEnabled(false);

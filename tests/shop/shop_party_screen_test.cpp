@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/skill_icons.h"
+#include "dungeon/map_layer.h"
 #include "shop_screen_fixture.h"
 
 namespace dd {
@@ -121,6 +123,47 @@ TEST_F(ShopPartyTest, AloneTheWarriorIsToldToHireAColleague) {
   Press(ShopButton::kWaiting);
   EXPECT_EQ(shop->NoticeText(), "Hire a colleague");
   EXPECT_EQ(store->GetInt(keys::SelectedWaitingCha()), -1);
+}
+
+// The shop's skill buttons and the battle's skill menu cut their icons from the same cells, for
+// every character: a skill upgraded in the shop looks like the one armed in a battle.
+TEST_F(ShopPartyTest, ShopAndBattleShowTheSameSkillIcons) {
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c);
+    store->SetBool(keys::CharacterActive(c), true);
+    store->SetInt(keys::CharacterLv(c), 7);
+    store->SetInt(keys::SelectedCha(), c);
+    store->SetInt(keys::Money(), 100000);
+    Shop* shop = OpenShop();
+    Press(ShopButton::kLevelUp);  // to level 8: the skill choice
+    std::vector<Rect> inShop;
+    for (MenuItem* button : SkillButtons(shop)) {
+      inShop.push_back(button->NormalImage()->TextureRect());
+      EXPECT_EQ(button->SelectedImage()->TextureRect().x, inShop.back().x + 74);
+    }
+    ASSERT_EQ(inShop.size(), 3u);
+
+    g_Info.dungeonLv = 1;
+    g_Info.dungeonArea = 1;
+    Run(MapLayer::scene());
+    engine.Frames(1);
+    MapLayer* layer = Screen<MapLayer>();
+    ASSERT_NE(layer, nullptr);
+    rng.Push(0);
+    layer->MapEventBattle();
+    engine.Wait(1.6);
+    layer->HeroTouched();
+    std::vector<MenuItem*> inBattle = Items(layer->battleView->GetChildByTag(3));
+    ASSERT_EQ(inBattle.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+      const Rect cut = inBattle[k]->NormalImage()->TextureRect();
+      EXPECT_EQ(cut.x, inShop[k].x) << "skill " << k + 1;
+      EXPECT_EQ(cut.y, inShop[k].y) << "skill " << k + 1;
+      EXPECT_EQ(cut.y, 75.0f * c);
+    }
+    // The mage's first two skills sit in each other's columns.
+    EXPECT_EQ(inShop[0].x, c == 3 ? 148.0f : 0.0f);
+  }
 }
 
 }  // namespace
