@@ -40,6 +40,9 @@ constexpr int kMeteorShakeTag = 41;
 constexpr Vec2 kHeroHome{200, 370};
 constexpr Vec2 kMonsterHome{300, 370};
 constexpr Vec2 kMeleeSpot{350, 360};
+// Where the mage stands to cast her balls, and to call down her meteors.
+constexpr Vec2 kMageCastSpot{230, 370};
+constexpr Vec2 kMeteoSpot{230, 360};
 constexpr Vec2 kMessageAt{26, 15};
 
 }  // namespace battle_layout

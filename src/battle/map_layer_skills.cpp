@@ -140,8 +140,10 @@ void MapLayer::PlayerAttack() {
     steps.push_back(after);
     heroFrame->RunAction(Sequence::Create(std::move(steps)));
   };
-  // The mage casts from where she stands; the ball flies 100 to the right in 0.3 s.
+  // The mage steps to her casting place; the ball flies from there 100 to the right in 0.3 s,
+  // and she is back home as her turn goes on.
   auto cast = [&](BattleAnim ball, HitParams p, void (MapLayer::*lands)(int, float)) {
+    heroFrame->SetPosition(kMageCastSpot);
     auto sprite = LoopingEffect(ball);
     sprite->SetPosition(heroFrame->Position().x, heroFrame->Position().y + 100);
     Sprite* flying = battleView->AddChild(std::move(sprite), 9);
@@ -150,7 +152,10 @@ void MapLayer::PlayerAttack() {
         Call([this, p, lands] { (this->*lands)(p.bonus, p.factor); }),
         RemoveSelf::Create(),
     }));
-    RunAction(Sequence::Create({Wait(0.8f), Call([this] { AfterPlayerAttackProcess(); })}));
+    RunAction(Sequence::Create({Wait(0.8f), Call([this] {
+                                  if (heroFrame) heroFrame->SetPosition(kHeroHome);
+                                  AfterPlayerAttackProcess();
+                                })}));
   };
   auto auraRule = Call([this] {
     if (ApplyAuraRule(battle, *hero) && heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
@@ -240,10 +245,10 @@ void MapLayer::PlayerAttack() {
       cast(BattleAnim::kIceball, IceBallHit(t), &MapLayer::EffectAttack04_03_END);
       break;
     case 33:
-      heroFrame->SetPosition(230, 360);
+      heroFrame->SetPosition(kMeteoSpot);
       RunAction(Sequence::Create({Wait(1.0f), Call([this] { MeteorStart(); })}));
       RunAction(Sequence::Create({Wait(1.0f + 3.8f), Call([this] {
-                                    if (heroFrame) heroFrame->SetPosition(kHeroHome.x, kHeroHome.y);
+                                    if (heroFrame) heroFrame->SetPosition(kHeroHome);
                                     AfterPlayerAttackProcess();
                                   })}));
       break;

@@ -476,3 +476,73 @@ TEST_F(BattleFlow, ShadowDrawsItsBonusOnlyAfterALandedHit) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+// The monk's aura rises from a thin band to its full height in a quarter second while it fades in.
+TEST_F(BattleFlow, TheFocusAuraGrowsInAsItFadesIn) {
+  g_Info.selectedChar = kMonk;
+  g_Info.level[kMonk] = 2;
+  g_Info.active[kMonk] = true;
+  g_Info.skillLv[kMonk][0] = 1;
+  StartRun();
+  EnterBattle(0);
+  layer->battle.attackType = 1;
+  layer->PlayerAttack();
+  Node* aura = layer->heroFrame->GetChildByTag(0);
+  ASSERT_NE(aura, nullptr);
+  EXPECT_FLOAT_EQ(aura->ScaleX(), 0.9f);
+  EXPECT_FLOAT_EQ(aura->ScaleY(), 0.1f);
+  EXPECT_EQ(aura->Opacity(), 0);
+  harness.Wait(0.13);
+  EXPECT_GT(aura->ScaleY(), 0.3f);
+  EXPECT_LT(aura->ScaleY(), 0.7f);
+  EXPECT_GT(aura->Opacity(), 60);
+  EXPECT_LT(aura->Opacity(), 200);
+  harness.Wait(0.2);
+  EXPECT_FLOAT_EQ(aura->ScaleX(), 0.9f);
+  EXPECT_FLOAT_EQ(aura->ScaleY(), 0.9f);
+  EXPECT_EQ(aura->Opacity(), 255);
+}
+
+}  // namespace
+}  // namespace dd
+
+namespace dd {
+namespace {
+
+// The mage casts her balls from her own place, a step in front of home, and is back home when
+// her turn goes on; the ball leaves from where she stands.
+TEST_F(BattleFlow, TheMageStepsToHerPlaceForEveryBallSheCasts) {
+  for (int attack : {0, 1, 2}) {  // fireball, ThunderBall, IceBall
+    SCOPED_TRACE(attack);
+    g_Info.selectedChar = kMage;
+    g_Info.level[kMage] = 6;
+    g_Info.active[kMage] = true;
+    for (int& s : g_Info.skillLv[kMage]) s = 1;
+    StartRun();
+    EnterBattle(0);
+    Foe().hp = 10000;
+    for (int i = 0; i < 4; ++i) rng.Push(1);
+    layer->battle.battleAction = 1;
+    layer->battle.attackType = attack;
+    layer->PlayerAttack();
+    EXPECT_EQ(layer->heroFrame->Position().x, 230);
+    EXPECT_EQ(layer->heroFrame->Position().y, 370);
+    bool ballFromHerPlace = false;
+    for (const auto& child : layer->battleView->Children()) {
+      ballFromHerPlace |= child->Position().x == 230 && child->Position().y == 470;
+    }
+    EXPECT_TRUE(ballFromHerPlace);
+    harness.Wait(0.5);
+    EXPECT_LT(Foe().hp, 10000) << "the ball has landed";
+    EXPECT_EQ(layer->heroFrame->Position().x, 230);
+    harness.Wait(0.4);
+    EXPECT_EQ(layer->heroFrame->Position().x, 200);
+    EXPECT_EQ(layer->heroFrame->Position().y, 370);
+  }
+}
+
+}  // namespace
+}  // namespace dd
