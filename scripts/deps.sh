@@ -10,7 +10,24 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
+  chromium
 )
+
+# The browser page's SQLite and the driver of its tests come from npm, pinned by package-lock.json.
+# The desktop game does without them, so a machine without npm only hears about it.
+npm_packages() {
+  if ! command -v npm >/dev/null; then
+    echo "npm is missing: the browser build and its tests need Node.js and npm" >&2
+    return 0
+  fi
+  (
+    cd "$(dirname "$0")/.."
+    if [ ! -f node_modules/.package-lock.json ] ||
+      [ package-lock.json -nt node_modules/.package-lock.json ]; then
+      npm ci --no-audit --no-fund --loglevel=error
+    fi
+  )
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,6 +37,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  npm_packages
   exit 0
 fi
 
@@ -33,3 +51,4 @@ echo "Installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+npm_packages

@@ -1,0 +1,103 @@
+// What every browser test shares: the assembled site served on localhost, Debian's Chromium
+// started headless through playwright-core, and an emulated phone.
+
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { chromium } from "playwright-core";
+
+export const kRepo = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+export const kSite = process.env.DD_SITE || path.join(kRepo, "build-web/site");
+export const kGame = process.env.DD_GAME || path.join(kRepo, "build/dice-delve");
+
+export const kPhone = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".css": "text/css",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
+  ".png": "image/png",
+  ".md": "text/plain; charset=utf-8",
+};
+
+// A site that was never built must fail the test, not pass it with nothing checked.
+export function RequireSite(files = ["index.html", "dice-delve.js", "dice-delve.wasm"]) {
+  for (const file of files) {
+    if (!fs.existsSync(path.join(kSite, file))) {
+      throw new Error(`${path.join(kSite, file)} is missing: build the site with bash scripts/web.sh --build-only`);
+    }
+  }
+}
+
+export async function Serve(root = kSite) {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    let file = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, "");
+    if (file.endsWith("/")) file += "index.html";
+    const full = path.join(root, file);
+    if (!full.startsWith(root) || !fs.existsSync(full) || !fs.statSync(full).isFile()) {
+      response.writeHead(404).end("not found");
+      return;
+    }
+    response.writeHead(200, {
+      "Content-Type": kTypes[path.extname(full)] || "application/octet-stream",
+      "Cache-Control": "no-cache",
+    });
+    fs.createReadStream(full).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+function ChromiumPath() {
+  if (process.env.DD_CHROMIUM) return process.env.DD_CHROMIUM;
+  try {
+    return execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
+  } catch {
+    throw new Error("chromium is not installed: run bash scripts/deps.sh as root");
+  }
+}
+
+export function Launch() {
+  return chromium.launch({
+    executablePath: ChromiumPath(),
+    headless: true,
+    // Playwright adds --no-sandbox itself when it runs as root, where Chromium needs it.
+    args: [
+      "--use-gl=swiftshader",
+      "--enable-unsafe-swiftshader",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+}
+
+// Opens `query` (such as "?save=a") on the served site in `context` and waits for the first frame.
+export async function OpenGame(context, base, query = "") {
+  const page = await context.newPage();
+  page.on("pageerror", (error) => console.error("page error:", error.message));
+  await page.goto(base + query);
+  await WaitReady(page);
+  return page;
+}
+
+export async function WaitReady(page) {
+  await page.waitForFunction(() => window.diceDelve !== undefined);
+  await page.evaluate(() => window.diceDelve.ready);
+}
+
+export async function PageMessages(page) {
+  return page.$$eval("#messages .message span", (spans) => spans.map((s) => s.textContent));
+}
