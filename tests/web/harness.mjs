@@ -39,13 +39,17 @@ export function RequireSite(files = ["index.html", "dice-delve.js", "dice-delve.
   }
 }
 
-export async function Serve(root = kSite) {
+// Serves `roots` on localhost, the first folder holding a file winning.
+export async function Serve(...roots) {
+  if (!roots.length) roots = [kSite];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
     let file = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, "");
     if (file.endsWith("/")) file += "index.html";
-    const full = path.join(root, file);
-    if (!full.startsWith(root) || !fs.existsSync(full) || !fs.statSync(full).isFile()) {
+    const full = roots
+      .map((root) => path.join(root, file))
+      .find((candidate, i) => candidate.startsWith(roots[i]) && fs.existsSync(candidate) && fs.statSync(candidate).isFile());
+    if (!full) {
       response.writeHead(404).end("not found");
       return;
     }

@@ -1,0 +1,190 @@
+// The save bridge itself: what the game's C++ reads back from values of every type a hand-edited
+// or foreign settings.db may hold (as the desktop reads them), what it writes, and when the page
+// writes the save to storage: once per set, once per outermost transaction, never on a rollback.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { Launch, RequireSite, Serve, kRepo, kPhone } from "./harness.mjs";
+import { TempFolder } from "./save_files.mjs";
+
+const kIntMax = 2147483647;
+const kIntMin = -2147483648;
+
+// [value as an SQL literal, GetInt, GetBool, GetString]
+const kReads = [
+  ["42", 42, true, "42"],
+  ["-7", -7, true, "-7"],
+  ["0", 0, false, "0"],
+  ["1099511627776", kIntMax, true, "1099511627776"],
+  ["-1099511627776", kIntMin, true, "-1099511627776"],
+  ["0.5", 0, true, "0.5"],
+  ["-2.75", -2, true, "-2.75"],
+  ["1e300", kIntMax, true, "1.0e+300"],
+  ["'12'", 12, true, "12"],
+  ["'-12'", -12, true, "-12"],
+  ["'12 gold'", 0, false, "12 gold"],
+  ["''", 0, false, ""],
+  ["'0.5'", 0, false, "0.5"],
+  ["'99999999999'", kIntMax, true, "99999999999"],
+  ["'héllo, wörld'", 0, false, "héllo, wörld"],
+  ["x'00ff'", 0, false, ""],
+];
+
+function BuildProbe(folder) {
+  const source = path.join(kRepo, "tests/web/store_probe.cpp");
+  const store = path.join(kRepo, "src/platform/web/web_store.cpp");
+  execFileSync("em++", [
+    "-std=c++17", "-O1", "-Wall", "-Wextra", "-Werror", `-I${path.join(kRepo, "src")}`,
+    source, store, "-sMODULARIZE=1", "-sEXPORT_NAME=createProbe",
+    "-sEXPORTED_RUNTIME_METHODS=ccall", "-o", path.join(folder, "probe.js"),
+  ]);
+}
+
+describe("save bridge", () => {
+  let server;
+  let browser;
+  let page;
+  let folder;
+  before(async () => {
+    RequireSite(["index.html", "sqlite/index.mjs", "save-store.js"]);
+    folder = TempFolder();
+    BuildProbe(folder);
+    fs.writeFileSync(path.join(folder, "probe.html"), "<!doctype html><title>probe</title>");
+    server = await Serve(folder, process.env.DD_SITE || path.join(kRepo, "build-web/site"));
+    browser = await Launch();
+    page = await (await browser.newContext(kPhone)).newPage();
+    await page.goto(server.url + "probe.html");
+    await page.evaluate(async () => {
+      const { default: init } = await import("./sqlite/index.mjs");
+      const { SaveStore } = await import("./save-store.js");
+      const sqlite3 = await init();
+      // Storage that counts its writes, so a test sees when the page wrote the save.
+      const values = new Map();
+      const storage = {
+        writes: 0,
+        getItem: (k) => (values.has(k) ? values.get(k) : null),
+        setItem(k, v) {
+          if (k.startsWith("dice-delve:save:")) ++this.writes;
+          values.set(k, String(v));
+        },
+        removeItem: (k) => values.delete(k),
+        key: (i) => [...values.keys()][i] ?? null,
+        get length() {
+          return values.size;
+        },
+      };
+      const { store } = SaveStore.Open(sqlite3, "probe", storage, () => {});
+      await new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = "probe.js";
+        script.onload = resolve;
+        script.onerror = reject;
+        document.head.append(script);
+      });
+      const probe = await window.createProbe({ ddSave: store });
+      window.t = { store, storage, probe };
+      if (!probe.ccall("probe_open", "number", [], [])) throw new Error("no store");
+    });
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  });
+
+  it("reads every kind of stored value as the desktop does", async () => {
+    const read = await page.evaluate((cases) => {
+      const { store, probe } = window.t;
+      return cases.map(([literal], i) => {
+        const key = `k${i}`;
+        store.db.exec(`INSERT OR REPLACE INTO settings (key, value) VALUES ('${key}', ${literal})`);
+        return [
+          literal,
+          probe.ccall("probe_get_int", "number", ["string"], [key]),
+          probe.ccall("probe_get_bool", "number", ["string"], [key]) === 1,
+          probe.ccall("probe_get_string", "string", ["string"], [key]),
+        ];
+      });
+    }, kReads);
+    assert.deepEqual(read, kReads);
+    const absent = await page.evaluate(() => {
+      const { probe } = window.t;
+      return [
+        probe.ccall("probe_get_int", "number", ["string"], ["never"]),
+        probe.ccall("probe_get_bool", "number", ["string"], ["never"]),
+        probe.ccall("probe_get_string", "string", ["string"], ["never"]),
+      ];
+    });
+    assert.deepEqual(absent, [0, 0, ""]);
+  });
+
+  it("writes integers, bools and strings in the desktop's types, each set saved at once", async () => {
+    const written = await page.evaluate(() => {
+      const { store, storage, probe } = window.t;
+      const before = storage.writes;
+      probe.ccall("probe_set_int", null, ["string", "number"], ["gold", -2147483648]);
+      probe.ccall("probe_set_bool", null, ["string", "number"], ["sound", 1]);
+      probe.ccall("probe_set_string", null, ["string", "string"], ["name", "Ünïcode 'quoted'"]);
+      probe.ccall("probe_set_int", null, ["string", "number"], ["gold", 25]);
+      const rows = store.db.exec({
+        sql: "SELECT key, typeof(value), value FROM settings WHERE key IN ('gold', 'sound', 'name') ORDER BY key",
+        rowMode: "array",
+        returnValue: "resultRows",
+      });
+      return { rows, writes: storage.writes - before };
+    });
+    assert.deepEqual(written, {
+      rows: [
+        ["gold", "integer", 25],
+        ["name", "text", "Ünïcode 'quoted'"],
+        ["sound", "integer", 1],
+      ],
+      writes: 4,
+    });
+  });
+
+  it("saves a transaction once, whole, at its outermost commit and never after a rollback", async () => {
+    const seen = await page.evaluate(() => {
+      const { store, storage, probe } = window.t;
+      const get = (key) => probe.ccall("probe_get_int", "number", ["string"], [key]);
+      const set = (key, value) => probe.ccall("probe_set_int", null, ["string", "number"], [key, value]);
+      const stored = () => storage.getItem("dice-delve:save:probe");
+      const steps = [];
+      let writes = storage.writes;
+      const note = (what) => {
+        steps.push([what, storage.writes - writes]);
+        writes = storage.writes;
+      };
+      store.Begin();
+      set("a", 1);
+      store.Begin();
+      set("b", 2);
+      store.Commit();
+      note("inner commit");
+      store.Commit();
+      note("outer commit");
+      const afterCommit = stored();
+      store.Begin();
+      set("a", 10);
+      store.Begin();
+      set("b", 20);
+      store.Rollback();
+      store.Commit();
+      note("rolled back");
+      return { steps, a: get("a"), b: get("b"), unchanged: stored() === afterCommit };
+    });
+    assert.deepEqual(seen, {
+      steps: [
+        ["inner commit", 0],
+        ["outer commit", 1],
+        ["rolled back", 0],
+      ],
+      a: 1,
+      b: 2,
+      unchanged: true,
+    });
+  });
+});
