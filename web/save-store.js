@@ -1,8 +1,8 @@
 // The browser's save: a real SQLite database of the game's settings table, in memory, whose whole
-// file is written to local storage in one step after every change the game commits. Local storage
-// replaces a value whole or not at all, so each set and each transaction lands entirely or leaves
-// the previous save as it was; a full quota therefore costs only the changes since the last write
-// that fitted, and those stay in memory and are written again at the next change or flush.
+// file is written to local storage in one step for every set and every transaction the game
+// commits. Local storage replaces a value whole or not at all, so each set and each transaction
+// lands entirely or leaves the previous save as it was; a write that does not fit (a full quota)
+// is undone in the database too and reported to the game, as a full disk is on the desktop.
 
 import { DecodeSave, EncodeSave } from "./save-codec.js";
 import { DatabaseBytes, OpenCheckedSave } from "./save-check.js";
@@ -59,8 +59,9 @@ function ReadStored(sqlite3, text) {
   return OpenCheckedSave(sqlite3, decoded.bytes);
 }
 
-// Kinds a stored value can read as, for the game's side of the bridge.
+// Kinds a stored value can read as, and what became of a write, for the game's side of the bridge.
 export const kKind = { absent: 0, integer: 1, float: 2, text: 3, other: 4 };
+export const kWrite = { saved: 0, full: 1, refused: 2 };
 
 export class SaveStore {
   // Opens the save `name` from `storage`, going on from the last good copy or a new save when it
@@ -116,8 +117,7 @@ export class SaveStore {
       "INSERT INTO settings (key, value) VALUES (?1, ?2) " +
         "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
     );
-    this.depth = 0;
-    this.unsaved = false;
+    this.inTransaction = false;
     this.frozen = false;
     // The last value read, handed to the game in pieces.
     this.number = 0;
@@ -166,66 +166,67 @@ export class SaveStore {
     }
   }
 
+  // Writes one value; returns kWrite.saved when it is in storage. Inside a transaction it only
+  // changes the database, and the commit writes everything at once. A write the storage turns
+  // away is undone, so the game's store and the saved copy never disagree.
   SetValue(key, value) {
-    if (this.frozen) return;
-    this.set.bind([key, value]).stepReset();
-    this.set.clearBindings();
-    if (this.depth === 0) this.Persist();
+    if (this.frozen) return kWrite.saved;
+    if (this.inTransaction) {
+      this.Upsert(key, value);
+      return kWrite.saved;
+    }
+    this.db.exec("BEGIN");
+    this.Upsert(key, value);
+    return this.Finish();
   }
 
-  // Transactions nest: only the outermost one commits, and a rollback anywhere undoes it all.
+  Upsert(key, value) {
+    this.set.bind([key, value]).stepReset();
+    this.set.clearBindings();
+  }
+
+  // The game's store keeps the nesting; here there is only the outermost transaction.
   Begin() {
-    if (this.depth++ === 0) {
-      this.db.exec("BEGIN");
-      this.rolledBack = false;
-    }
+    this.db.exec("BEGIN");
+    this.inTransaction = true;
   }
 
   Commit() {
-    if (this.depth === 0) return;
-    if (--this.depth > 0) return;
-    if (this.rolledBack) return;
-    this.db.exec("COMMIT");
-    this.Persist();
+    this.inTransaction = false;
+    return this.Finish();
   }
 
   Rollback() {
-    if (this.depth === 0) return;
-    if (!this.rolledBack) {
-      this.db.exec("ROLLBACK");
-      this.rolledBack = true;
-    }
-    --this.depth;
+    this.inTransaction = false;
+    this.db.exec("ROLLBACK");
   }
 
-  // Everything is written at each commit; a flush only retries a write the quota turned away.
-  Flush() {
-    if (this.unsaved && this.depth === 0) this.Persist();
+  // Writes the database, changes of the open transaction included, and then commits it, or rolls
+  // it back when storage refused it.
+  Finish() {
+    const outcome = this.Persist();
+    this.db.exec(outcome === kWrite.saved ? "COMMIT" : "ROLLBACK");
+    return outcome;
   }
 
-  // Writes the whole database to storage; true when it is there.
+  // Writes the whole database to storage.
   Persist() {
-    if (this.frozen) return false;
+    if (this.frozen) return kWrite.saved;
     try {
       this.storage.setItem(this.keys.save, EncodeSave(DatabaseBytes(this.sqlite3, this.db)));
     } catch (e) {
-      if (!IsQuotaError(e)) throw e;
-      if (!this.unsaved) {
-        this.unsaved = true;
-        this.onMessage(
-          "quota",
-          "This browser's storage for the game is full, so your latest progress is not saved. " +
-            "Everything saved before stays safe. Free some space for this site (or export the " +
-            "save) and the game saves again at once.",
-        );
-      }
-      return false;
+      const full = IsQuotaError(e);
+      this.onMessage(
+        "quota",
+        full
+          ? "This browser's storage for the game is full, so the game cannot save. Everything " +
+              "saved before stays safe. Free some space for this site (or export the save)."
+          : `The browser would not store the save: ${e.message}`,
+      );
+      return full ? kWrite.full : kWrite.refused;
     }
-    if (this.unsaved) {
-      this.unsaved = false;
-      this.onMessage("quota", "");
-    }
-    return true;
+    this.onMessage("quota", "");
+    return kWrite.saved;
   }
 
   // The save as a settings.db file the desktop game opens.

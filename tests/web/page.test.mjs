@@ -70,6 +70,8 @@ describe("page in Chromium", () => {
         ([w, h]) => window.innerWidth === w && window.innerHeight === h,
         [width, height],
       );
+      // The resize event comes after the new size; two frames later it has been handled.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const boxes = await Boxes(page);
       const want = FitStage(width, height).stage;
       for (const side of ["x", "y", "width", "height"]) {

@@ -35,10 +35,12 @@ const kReads = [
 
 function BuildProbe(folder) {
   const source = path.join(kRepo, "tests/web/store_probe.cpp");
-  const store = path.join(kRepo, "src/platform/web/web_store.cpp");
+  const sources = ["web/web_store.cpp", "key_value_store.cpp", "log.cpp"].map((file) =>
+    path.join(kRepo, "src/platform", file),
+  );
   execFileSync("em++", [
     "-std=c++17", "-O1", "-Wall", "-Wextra", "-Werror", `-I${path.join(kRepo, "src")}`,
-    source, store, "-sMODULARIZE=1", "-sEXPORT_NAME=createProbe",
+    source, ...sources, "-sMODULARIZE=1", "-sEXPORT_NAME=createProbe",
     "-sEXPORTED_RUNTIME_METHODS=ccall", "-o", path.join(folder, "probe.js"),
   ]);
 }
@@ -61,12 +63,15 @@ describe("save bridge", () => {
       const { default: init } = await import("./sqlite/index.mjs");
       const { SaveStore } = await import("./save-store.js");
       const sqlite3 = await init();
-      // Storage that counts its writes, so a test sees when the page wrote the save.
+      // Storage that counts its writes, so a test sees when the page wrote the save, and that
+      // can be full.
       const values = new Map();
       const storage = {
         writes: 0,
+        full: false,
         getItem: (k) => (values.has(k) ? values.get(k) : null),
         setItem(k, v) {
+          if (this.full) throw new DOMException("the quota is full", "QuotaExceededError");
           if (k.startsWith("dice-delve:save:")) ++this.writes;
           values.set(k, String(v));
         },
@@ -76,7 +81,8 @@ describe("save bridge", () => {
           return values.size;
         },
       };
-      const { store } = SaveStore.Open(sqlite3, "probe", storage, () => {});
+      const shown = new Map();
+      const { store } = SaveStore.Open(sqlite3, "probe", storage, (id, text) => shown.set(id, text));
       await new Promise((resolve, reject) => {
         const script = document.createElement("script");
         script.src = "probe.js";
@@ -85,7 +91,14 @@ describe("save bridge", () => {
         document.head.append(script);
       });
       const probe = await window.createProbe({ ddSave: store });
-      window.t = { store, storage, probe };
+      const call = (name, ...args) =>
+        probe.ccall(
+          `probe_${name}`,
+          name.startsWith("get_string") || name === "take_notice" ? "string" : "number",
+          args.map((a) => (typeof a === "string" ? "string" : "number")),
+          args,
+        );
+      window.t = { store, storage, probe, shown, call };
       if (!probe.ccall("probe_open", "number", [], [])) throw new Error("no store");
     });
   });
@@ -146,45 +159,72 @@ describe("save bridge", () => {
     });
   });
 
-  it("saves a transaction once, whole, at its outermost commit and never after a rollback", async () => {
+  it("saves a transaction once, whole, at its outermost commit; an abandoned part undoes it all", async () => {
     const seen = await page.evaluate(() => {
-      const { store, storage, probe } = window.t;
-      const get = (key) => probe.ccall("probe_get_int", "number", ["string"], [key]);
-      const set = (key, value) => probe.ccall("probe_set_int", null, ["string", "number"], [key, value]);
+      const { storage, call } = window.t;
       const stored = () => storage.getItem("dice-delve:save:probe");
       const steps = [];
       let writes = storage.writes;
-      const note = (what) => {
-        steps.push([what, storage.writes - writes]);
+      const note = (what, result) => {
+        steps.push([what, result, storage.writes - writes]);
         writes = storage.writes;
       };
-      store.Begin();
-      set("a", 1);
-      store.Begin();
-      set("b", 2);
-      store.Commit();
-      note("inner commit");
-      store.Commit();
-      note("outer commit");
-      const afterCommit = stored();
-      store.Begin();
-      set("a", 10);
-      store.Begin();
-      set("b", 20);
-      store.Rollback();
-      store.Commit();
-      note("rolled back");
-      return { steps, a: get("a"), b: get("b"), unchanged: stored() === afterCommit };
+      call("begin");
+      call("set_int", "a", 1);
+      call("begin");
+      call("set_int", "b", 2);
+      note("inner commit", call("commit"));
+      note("outer commit", call("commit"));
+      const committed = stored();
+      call("begin");
+      call("set_int", "a", 10);
+      call("begin");
+      call("set_int", "b", 20);
+      call("abandon");
+      note("outer commit after an abandoned part", call("commit"));
+      return { steps, a: call("get_int", "a"), b: call("get_int", "b"), unchanged: stored() === committed };
     });
     assert.deepEqual(seen, {
       steps: [
-        ["inner commit", 0],
-        ["outer commit", 1],
-        ["rolled back", 0],
+        ["inner commit", 1, 0],
+        ["outer commit", 1, 1],
+        ["outer commit after an abandoned part", 0, 0],
       ],
       a: 1,
       b: 2,
       unchanged: true,
+    });
+  });
+
+  it("refuses writes whole when storage is full, tells the game and the page, and heals", async () => {
+    const seen = await page.evaluate(() => {
+      const { storage, shown, call } = window.t;
+      call("set_int", "gold", 5);
+      const before = storage.getItem("dice-delve:save:probe");
+      storage.full = true;
+      call("set_int", "gold", 6);
+      call("begin");
+      call("set_int", "gold", 7);
+      call("set_string", "hero", "new");
+      const committed = call("commit");
+      const whileFull = {
+        gold: call("get_int", "gold"),
+        hero: call("get_string", "hero"),
+        committed,
+        failure: call("last_failure"),
+        notice: call("take_notice"),
+        page: shown.get("quota"),
+        unchanged: storage.getItem("dice-delve:save:probe") === before,
+      };
+      storage.full = false;
+      call("set_int", "gold", 8);
+      return { whileFull, healed: [call("get_int", "gold"), call("last_failure"), shown.get("quota")] };
+    });
+    assert.match(seen.whileFull.page, /storage for the game is full.*Everything saved before stays safe/);
+    delete seen.whileFull.page;
+    assert.deepEqual(seen, {
+      whileFull: { gold: 5, hero: "", committed: 0, failure: 1, notice: "Could not save: the disk is full.", unchanged: true },
+      healed: [8, 0, ""],
     });
   });
 });

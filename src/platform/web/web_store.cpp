@@ -20,23 +20,23 @@ EM_JS(int, dd_save_text_size, (), { return lengthBytesUTF8(Module.ddSave.text); 
 EM_JS(void, dd_save_text_copy, (char* out, int size), {
   stringToUTF8(Module.ddSave.text, out, size);
 });
-EM_JS(void, dd_save_set_int, (const char* key, int value), {
-  Module.ddSave.SetValue(UTF8ToString(key), value);
+EM_JS(int, dd_save_set_int, (const char* key, int value), {
+  return Module.ddSave.SetValue(UTF8ToString(key), value);
 });
-EM_JS(void, dd_save_set_text, (const char* key, const char* value), {
-  Module.ddSave.SetValue(UTF8ToString(key), UTF8ToString(value));
+EM_JS(int, dd_save_set_text, (const char* key, const char* value), {
+  return Module.ddSave.SetValue(UTF8ToString(key), UTF8ToString(value));
 });
 EM_JS(void, dd_save_begin, (), { Module.ddSave.Begin(); });
-EM_JS(void, dd_save_commit, (), { Module.ddSave.Commit(); });
+EM_JS(int, dd_save_commit, (), { return Module.ddSave.Commit(); });
 EM_JS(void, dd_save_rollback, (), { Module.ddSave.Rollback(); });
-EM_JS(void, dd_save_flush, (), { Module.ddSave.Flush(); });
 // clang-format on
 
 namespace dd::web {
 namespace {
 
-// The kinds the page's Lookup answers with.
+// The kinds the page's Lookup answers with, and what its writes report.
 enum Kind { kAbsent = 0, kInteger = 1, kFloat = 2, kText = 3 };
+enum Write { kSaved = 0, kFull = 1, kRefused = 2 };
 
 int ClampToInt(double value) {
   if (std::isnan(value)) return 0;
@@ -87,18 +87,46 @@ class WebStore final : public KeyValueStore {
     return kind == kInteger || kind == kFloat || kind == kText ? LookedUpText() : "";
   }
 
-  void SetInt(const std::string& key, int value) override { dd_save_set_int(key.c_str(), value); }
+  void SetInt(const std::string& key, int value) override {
+    if (!TransactionFailed()) Report(dd_save_set_int(key.c_str(), value), key, !InTransaction());
+  }
   void SetBool(const std::string& key, bool value) override {
-    dd_save_set_int(key.c_str(), value ? 1 : 0);
+    if (!TransactionFailed()) {
+      Report(dd_save_set_int(key.c_str(), value ? 1 : 0), key, !InTransaction());
+    }
   }
   void SetString(const std::string& key, const std::string& value) override {
-    dd_save_set_text(key.c_str(), value.c_str());
+    if (!TransactionFailed()) {
+      Report(dd_save_set_text(key.c_str(), value.c_str()), key, !InTransaction());
+    }
   }
-  void Flush() override { dd_save_flush(); }
+  // Every set and every commit is in the browser's storage when it returns; the browser decides
+  // when that reaches the disk.
+  void Flush() override {}
 
-  void BeginTransaction() { dd_save_begin(); }
-  void CommitTransaction() { dd_save_commit(); }
-  void RollbackTransaction() { dd_save_rollback(); }
+ protected:
+  bool BeginTransaction() override {
+    dd_save_begin();
+    return true;
+  }
+  bool CommitTransaction() override {
+    return Report(dd_save_commit(), "the action's changes", true);
+  }
+  void RollbackTransaction() override { dd_save_rollback(); }
+
+ private:
+  // `stored` says whether a success means the write is in storage (not just in the open
+  // transaction). The page has already undone a refused write and shown the player why.
+  bool Report(int outcome, const std::string& what, bool stored) {
+    if (outcome == kSaved) {
+      if (stored) NoteSaved();
+      return true;
+    }
+    NoteFailure(outcome == kFull ? SaveFailure::kDiskFull : SaveFailure::kDiskError,
+                "could not write " + what + " in the browser's storage" +
+                    (outcome == kFull ? ": it is full" : ""));
+    return false;
+  }
 };
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Real touches on the stage at the game's design points (320 × 480, origin at the bottom left,
+// as in the headless scripts), and waiting on the game's own state.
+
+export async function Tap(page, x, y) {
+  const box = await page.$eval("#stage", (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  await page.touchscreen.tap(box.x + (x / 320) * box.width, box.y + ((480 - y) / 480) * box.height);
+}
+
+// Polls state() until `test(state)` holds; returns that state, or fails with the last one seen.
+export async function WaitState(page, what, test, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  let state;
+  while (Date.now() < deadline) {
+    state = await page.evaluate(() => window.diceDelve.state());
+    if (test(state)) return state;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`waited ${seconds} s for ${what}; the game is at ${JSON.stringify(state)}`);
+}
+
+export const InScene = (scene) => (state) => state.scene === scene && !state.transition;
