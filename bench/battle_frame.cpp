@@ -4,61 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/monster.h"
-#include "bench_support.h"
-#include "characters/player_state.h"
-#include "dungeon/map_layer.h"
+#include "meteo_storm.h"
 #include "platform/engine/engine.h"
-#include "platform/random.h"
-#include "platform/services.h"
-#include "state/info.h"
 
 namespace {
 
-using dd::bench::BenchGraphics;
-using dd::bench::kFrame;
-
-struct MeteoStorm {
-  MeteoStorm() {
-    rng.Seed(20261222);
-    dd::bench::WireIn(director, graphics, rng);
-    dd::g_Info = dd::Info();
-    dd::g_Info.dungeonLv = 10;
-    dd::g_Info.dungeonArea = 3;
-    dd::g_Info.selectedChar = dd::kMage;
-    dd::g_Info.waitingChar = -1;
-    dd::g_Info.level[dd::kMage] = 30;
-    dd::g_Info.active[dd::kMage] = true;
-    for (int& s : dd::g_Info.skillLv[dd::kMage]) s = 10;
-    dd::g_Info.skillLv[dd::kNinja][2] = 10;
-    auto scene = dd::MapLayer::scene();
-    layer = dd::MapLayer::Of(*scene);
-    director.RunWithScene(scene);
-    layer->MapEventBattle();
-    Run(2.0);
-    layer->battle.battleAction = 1;
-    layer->battle.attackType = 3;
-    layer->PlayerAttack();
-    Run(3.0);
-  }
-  ~MeteoStorm() { dd::bench::WireOut(director); }
-
-  // Keeps the storm up: the monster never falls, meteors keep coming and the shower never ends.
-  void Frame() {
-    if (layer->monster) layer->monster->hp = 1 << 30;
-    layer->run.coinShower = true;
-    layer->run.coinsToDrop = layer->run.coinsDropped + 1000;
-    director.Step(kFrame);
-  }
-  void Run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) Frame();
-  }
-
-  BenchGraphics graphics{512, 512};
-  dd::Director director;
-  dd::LibcRng rng;
-  dd::MapLayer* layer = nullptr;
-};
+using dd::bench::MeteoStorm;
 
 std::size_t CountNodes(const dd::Node& node) {
   std::size_t n = 1;

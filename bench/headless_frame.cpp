@@ -1,51 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
-#include "app/game_hooks.h"
-#include "app/start_up.h"
-#include "platform/engine/director.h"
-#include "platform/engine/scene.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
-#include "platform/headless/script_runner.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/sdl/sdl_graphics_source.h"
-#include "platform/store/memory_store.h"
+#include "idle_title.h"
 
 namespace dd {
 namespace {
 
-void Quiet(LogLevel, const std::string&) {}
-
-// One frame of the title as a headless script steps it: the clock, then the director's
-// timers, actions and updates; nothing is drawn.
+// One frame of the title as a headless script steps it.
 void BM_HeadlessIdleFrameOfTheFirstScene(benchmark::State& state) {
-  SetLogSink(Quiet);
-  VirtualClock clock(1700000000);
-  CallLog calls;
-  RecordingAudio audio(calls);
-  RecordingHost host(calls);
-  LibcRng rng;
-  MemoryStore store;
-  AssetLocator assets(AssetFolders(""));
-  SdlGraphicsSource graphics(assets);
-  Director director;
-  director.SetGraphicsSource(&graphics);
-  ServicesScope services({&director, &audio, &host, &store, &clock, &rng});
-  std::unique_ptr<GameHooks> game = MakeGameHooks();
-  director.RunWithScene(game->FirstScene());
-  ScriptRunner runner(director, clock, calls, std::cout, {});
-  runner.AdvanceFrames(60);  // past the first second's set-up
-
-  for (auto _ : state) {
-    runner.AdvanceFrames(1);
-    // The recorders grow with every sound; a driver empties them with `events`.
-    if (calls.Calls().size() > 1000) calls.Take();
-  }
-  state.SetLabel(director.RunningScene()->ClassName());
-  SetLogSink(nullptr);
+  bench::IdleTitle title;
+  for (auto _ : state) title.Frame();
+  state.SetLabel(title.director.RunningScene()->ClassName());
 }
 BENCHMARK(BM_HeadlessIdleFrameOfTheFirstScene);
 

@@ -15,6 +15,7 @@ namespace {
 
 std::vector<Rect> Row(int count, float w, float h) {
   std::vector<Rect> cells;
+  cells.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) cells.push_back({w * static_cast<float>(i), 0, w, h});
   return cells;
 }

@@ -5,6 +5,19 @@
 #include "platform/engine/frame_clock.h"
 
 namespace dd {
+namespace {
+
+long g_actionsMade = 0;
+
+}  // namespace
+
+long ActionsMadeSoFar() {
+  return g_actionsMade;
+}
+
+Action::Action(float duration) : duration_(duration < 0.0f ? 0.0f : duration) {
+  ++g_actionsMade;
+}
 
 void Action::Start(Node* target) {
   target_ = target;

@@ -15,7 +15,7 @@ class Action : public std::enable_shared_from_this<Action> {
  public:
   virtual ~Action() = default;
 
-  explicit Action(float duration) : duration_(duration < 0.0f ? 0.0f : duration) {}
+  explicit Action(float duration);
 
   float Duration() const { return duration_; }
   int Tag() const { return tag_; }
@@ -51,5 +51,9 @@ class Action : public std::enable_shared_from_this<Action> {
 };
 
 using ActionPtr = std::shared_ptr<Action>;
+
+// How many actions (parts of sequences and the like included) have been made since the
+// program started; the benchmarks set a step's allocations beside the actions it made.
+long ActionsMadeSoFar();
 
 }  // namespace dd

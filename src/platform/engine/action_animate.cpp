@@ -12,6 +12,7 @@ Animation Animation::FromCells(const TexturePtr& texture, const std::vector<Rect
                                float delay) {
   Animation a;
   a.delayPerFrame = delay;
+  a.frames.reserve(cells.size());
   for (const Rect& r : cells) a.frames.push_back({texture, r});
   return a;
 }

@@ -10,15 +10,20 @@
 namespace dd {
 namespace {
 
+// Both skip null parts, which the holders drop.
 float TotalDuration(const std::vector<ActionPtr>& actions) {
   double total = 0.0;
-  for (const auto& a : actions) total += a->Duration();
+  for (const auto& a : actions) {
+    if (a) total += a->Duration();
+  }
   return static_cast<float>(total);
 }
 
 float LongestDuration(const std::vector<ActionPtr>& actions) {
   float longest = 0.0f;
-  for (const auto& a : actions) longest = std::max(longest, a->Duration());
+  for (const auto& a : actions) {
+    if (a) longest = std::max(longest, a->Duration());
+  }
   return longest;
 }
 
@@ -46,13 +51,8 @@ std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
 }  // namespace
 
 Sequence::Sequence(std::vector<ActionPtr> actions)
-    : Action(TotalDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {
+    : Action(TotalDuration(actions)), actions_(WithoutNulls(std::move(actions))) {
   WarnIfEndless(actions_, "Sequence");
-  double at = 0.0;
-  for (const auto& a : actions_) {
-    starts_.push_back(at);
-    at += a->Duration();
-  }
 }
 
 std::shared_ptr<Sequence> Sequence::Create(std::initializer_list<ActionPtr> actions) {
@@ -70,6 +70,7 @@ ActionPtr Sequence::Clone() const {
 void Sequence::Start(Node* target) {
   Action::Start(target);
   next_ = 0;
+  nextStart_ = 0.0;
   partStarted_ = false;
 }
 
@@ -88,7 +89,7 @@ void Sequence::Update(float t) {
       part->Start(Target());
       partStarted_ = true;
     }
-    const double start = starts_[next_];
+    const double start = nextStart_;
     const double end = start + part->Duration();
     if (t < 1.0f && now < end - kTimeEpsilon) {
       part->Update(static_cast<float>(std::max(0.0, now - start) / part->Duration()));
@@ -99,11 +100,14 @@ void Sequence::Update(float t) {
     part->Stop();
     partStarted_ = false;
     ++next_;
+    nextStart_ = end;
   }
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions)
-    : Action(LongestDuration(WithoutNulls(actions))), actions_(WithoutNulls(std::move(actions))) {
+    : Action(LongestDuration(actions)),
+      actions_(WithoutNulls(std::move(actions))),
+      finished_(actions_.size(), false) {
   WarnIfEndless(actions_, "Spawn");
 }
 

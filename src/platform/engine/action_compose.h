@@ -22,8 +22,8 @@ class Sequence : public Action {
 
  private:
   std::vector<ActionPtr> actions_;
-  std::vector<double> starts_;
   std::size_t next_ = 0;
+  double nextStart_ = 0.0;  // when the part at next_ begins, in seconds of the sequence
   bool partStarted_ = false;
 };
 

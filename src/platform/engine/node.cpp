@@ -16,6 +16,15 @@ std::vector<NodePtr>& Deferred() {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Room made at once for a node's first few children or actions, rather than growing one at a
+// time while a screen builds an effect.
+constexpr std::size_t kFirstRoom = 4;
+
+template <class T>
+void MakeFirstRoom(std::vector<T>& list) {
+  if (list.capacity() == 0) list.reserve(kFirstRoom);
+}
+
 }  // namespace
 
 void DeferRelease(NodePtr node) {
@@ -23,11 +32,17 @@ void DeferRelease(NodePtr node) {
 }
 
 void ReleaseDeferredNodes() {
-  // Freeing a node may free others that were parked meanwhile; repeat until none are left.
+  // Freeing a node may park others meanwhile; the two lists take turns until none are left,
+  // and both keep their room for the next frame's removals.
+  static std::vector<NodePtr> freeing;
+  static bool releasing = false;
+  if (releasing) return;  // the loop below is already at it
+  releasing = true;
   while (!Deferred().empty()) {
-    std::vector<NodePtr> batch;
-    batch.swap(Deferred());
+    freeing.swap(Deferred());
+    freeing.clear();
   }
+  releasing = false;
 }
 
 std::size_t DeferredNodeCount() {
@@ -38,7 +53,9 @@ Node::Node() = default;
 
 Node::~Node() {
   // No virtual Stop here: the derived parts of this node are already gone.
-  for (auto& a : actions_) a->target_ = nullptr;
+  for (auto& a : actions_) {
+    if (a) a->target_ = nullptr;
+  }
   timers_.Clear();
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -64,6 +81,7 @@ void Node::SetZOrder(int z) {
 }
 
 void Node::InsertSorted(NodePtr child) {
+  MakeFirstRoom(children_);
   const int z = child->zOrder_;
   auto at = std::upper_bound(children_.begin(), children_.end(), z,
                              [](int value, const NodePtr& c) { return value < c->zOrder_; });
@@ -131,6 +149,7 @@ Action* Node::RunAction(ActionPtr action) {
     action->SetTag(tag);
   }
   action->Start(this);
+  MakeFirstRoom(actions_);
   actions_.push_back(action);
   return action.get();
 }
@@ -138,15 +157,24 @@ Action* Node::RunAction(ActionPtr action) {
 void Node::StopAllActions() {
   auto stopped = std::move(actions_);
   actions_.clear();
-  for (auto& a : stopped) a->Stop();
+  for (auto& a : stopped) {
+    if (a) a->Stop();
+  }
 }
 
 void Node::StopAction(Action* action) {
+  if (!action) return;
   auto it = std::find_if(actions_.begin(), actions_.end(),
                          [&](const ActionPtr& a) { return a.get() == action; });
   if (it == actions_.end()) return;
-  ActionPtr held = *it;
-  actions_.erase(it);
+  ActionPtr held = std::move(*it);
+  // While the actions step, the emptied slot stays, so the stepping loop's place holds; it is
+  // swept up once the loop ends.
+  if (steppingActions_) {
+    actionsStopped_ = true;
+  } else {
+    actions_.erase(it);
+  }
   held->Stop();
 }
 
@@ -156,9 +184,14 @@ void Node::StopActionByTag(int tag) {
 
 Action* Node::GetActionByTag(int tag) const {
   for (const auto& a : actions_) {
-    if (a->Tag() == tag) return a.get();
+    if (a && a->Tag() == tag) return a.get();
   }
   return nullptr;
+}
+
+std::size_t Node::NumberOfRunningActions() const {
+  return static_cast<std::size_t>(std::count_if(actions_.begin(), actions_.end(),
+                                                [](const ActionPtr& a) { return a != nullptr; }));
 }
 
 void Node::Schedule(const std::string& key, TimerCallback callback, float interval) {
@@ -211,12 +244,21 @@ void Node::StepTimers(float dt) {
 void Node::StepActions(float dt) {
   if (!running_ || actions_.empty()) return;
   const long frame = CurrentEngineFrame();
-  // An action may stop others, start new ones or remove this node while it steps.
-  const auto snapshot = actions_;
-  for (const auto& a : snapshot) {
-    if (a->Target() != this || a->StartFrame() >= frame) continue;
+  // Stepped in place, by index: an action may stop others (their slots empty), start new ones
+  // (added at the end, and not stepped before the next frame) or stop them all.
+  steppingActions_ = true;
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    Action* a = actions_[i].get();
+    if (!a || a->Target() != this || a->StartFrame() >= frame) continue;
+    // Held while it steps: its own call-back may stop it, or remove this node.
+    const ActionPtr held = actions_[i];
     a->Step(dt);
-    if (a->Target() == this && a->IsDone()) StopAction(a.get());
+    if (a->Target() == this && a->IsDone()) StopAction(a);
+  }
+  steppingActions_ = false;
+  if (actionsStopped_) {
+    actionsStopped_ = false;
+    actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
   }
 }
 

@@ -111,7 +111,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void StopAction(Action* action);
   void StopActionByTag(int tag);
   Action* GetActionByTag(int tag) const;
-  std::size_t NumberOfRunningActions() const { return actions_.size(); }
+  std::size_t NumberOfRunningActions() const;
 
   // --- timers and the per-frame update
   void Schedule(const std::string& key, TimerCallback callback, float interval);
@@ -171,6 +171,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
   std::vector<ActionPtr> actions_;
+  bool steppingActions_ = false;
+  bool actionsStopped_ = false;
   TimerList timers_;
   bool updateScheduled_ = false;
   long updateStartFrame_ = 0;

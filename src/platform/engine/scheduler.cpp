@@ -6,19 +6,34 @@
 
 namespace dd {
 
+std::vector<TimerList::TimerPtr>::iterator TimerList::FindLive(const std::string& key) {
+  return std::find_if(timers_.begin(), timers_.end(),
+                      [&](const TimerPtr& t) { return !t->dead && t->key == key; });
+}
+
+void TimerList::Remove(std::vector<TimerPtr>::iterator at) {
+  (*at)->dead = true;
+  if (stepping_) {
+    anyDead_ = true;
+  } else {
+    timers_.erase(at);
+  }
+}
+
 void TimerList::Schedule(const std::string& key, TimerCallback callback, float interval,
                          bool once) {
-  for (auto& t : timers_) {
-    if (t->key == key) {
-      t->callback = std::move(callback);
-      t->interval = interval;
-      t->once = once;
-      return;
-    }
+  auto shared = std::make_shared<const TimerCallback>(std::move(callback));
+  auto found = FindLive(key);
+  if (found != timers_.end()) {
+    Timer& t = **found;
+    t.callback = std::move(shared);
+    t.interval = interval;
+    t.once = once;
+    return;
   }
   auto timer = std::make_shared<Timer>();
   timer->key = key;
-  timer->callback = std::move(callback);
+  timer->callback = std::move(shared);
   timer->interval = interval;
   timer->once = once;
   timer->startFrame = CurrentEngineFrame();
@@ -26,11 +41,8 @@ void TimerList::Schedule(const std::string& key, TimerCallback callback, float i
 }
 
 void TimerList::Unschedule(const std::string& key) {
-  auto it = std::find_if(timers_.begin(), timers_.end(),
-                         [&](const std::shared_ptr<Timer>& t) { return t->key == key; });
-  if (it == timers_.end()) return;
-  (*it)->dead = true;
-  timers_.erase(it);
+  auto found = FindLive(key);
+  if (found != timers_.end()) Remove(found);
 }
 
 void TimerList::Clear() {
@@ -40,24 +52,39 @@ void TimerList::Clear() {
 
 bool TimerList::IsScheduled(const std::string& key) const {
   return std::any_of(timers_.begin(), timers_.end(),
-                     [&](const std::shared_ptr<Timer>& t) { return t->key == key; });
+                     [&](const TimerPtr& t) { return !t->dead && t->key == key; });
+}
+
+bool TimerList::Empty() const {
+  return std::all_of(timers_.begin(), timers_.end(), [](const TimerPtr& t) { return t->dead; });
 }
 
 void TimerList::Step(float dt) {
   if (timers_.empty()) return;
   const long frame = CurrentEngineFrame();
-  // A call-back may schedule or unschedule timers of this very list.
-  const auto snapshot = timers_;
-  for (const auto& t : snapshot) {
-    if (t->dead || t->startFrame >= frame) continue;
-    t->elapsed += dt;
-    if (t->elapsed < t->interval - kTimeEpsilon) continue;
-    const float elapsed = static_cast<float>(t->elapsed);
-    t->elapsed = 0.0;
-    if (t->once) Unschedule(t->key);
-    // Keep the call-back alive even if it unschedules itself while running.
-    TimerCallback callback = t->callback;
-    callback(elapsed);
+  // Stepped in place, by index: a call-back may schedule timers (added at the end, and not
+  // stepped before the next frame), unschedule them or clear the list.
+  stepping_ = true;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    Timer& t = *timers_[i];
+    if (t.dead || t.startFrame >= frame) continue;
+    t.elapsed += dt;
+    if (t.elapsed < t.interval - kTimeEpsilon) continue;
+    const float elapsed = static_cast<float>(t.elapsed);
+    t.elapsed = 0.0;
+    // Held for the call: it may unschedule its own timer, clear the list or schedule its key
+    // again with another call-back.
+    const TimerPtr timer = timers_[i];
+    const std::shared_ptr<const TimerCallback> callback = t.callback;
+    if (t.once) Remove(timers_.begin() + static_cast<std::ptrdiff_t>(i));
+    (*callback)(elapsed);
+  }
+  stepping_ = false;
+  if (anyDead_) {
+    anyDead_ = false;
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const TimerPtr& t) { return t->dead; }),
+        timers_.end());
   }
 }
 

@@ -18,21 +18,29 @@ class TimerList {
   void Unschedule(const std::string& key);
   void Clear();
   bool IsScheduled(const std::string& key) const;
-  bool Empty() const { return timers_.empty(); }
+  bool Empty() const;
 
   void Step(float dt);
 
  private:
   struct Timer {
     std::string key;
-    TimerCallback callback;
+    // Shared so a call-back that schedules its own key again runs to its end unharmed.
+    std::shared_ptr<const TimerCallback> callback;
     double interval = 0.0;
     double elapsed = 0.0;
     long startFrame = 0;
     bool once = false;
     bool dead = false;
   };
-  std::vector<std::shared_ptr<Timer>> timers_;
+  using TimerPtr = std::shared_ptr<Timer>;
+  std::vector<TimerPtr>::iterator FindLive(const std::string& key);
+  void Remove(std::vector<TimerPtr>::iterator at);
+
+  std::vector<TimerPtr> timers_;
+  // While the timers step, an unscheduled timer is only marked dead, so the loop's place holds.
+  bool stepping_ = false;
+  bool anyDead_ = false;
 };
 
 }  // namespace dd
