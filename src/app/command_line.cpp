@@ -47,6 +47,17 @@ std::string Validate(CommandLine& options, const std::string& window, const std:
   return "";
 }
 
+// The autopilot's options make sense only with it, and the report only headless.
+std::string ValidateAutoplay(const CommandLine& options, bool scriptGiven) {
+  const bool reporting =
+      options.autoplayRuns != 0 || !options.reportFile.empty() || !options.chartFile.empty();
+  if (!options.autoplay && reporting) return "--runs, --report and --chart need --autoplay";
+  if (!options.autoplay) return "";
+  if (scriptGiven) return "--autoplay plays on its own: it takes no --script";
+  if (!options.headless && reporting) return "--runs, --report and --chart need --headless";
+  return "";
+}
+
 }  // namespace
 
 const std::vector<std::string>& StartableScenes() {
@@ -80,6 +91,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--assets", options.assetDir, "Look for pictures, sounds and fonts here first")
       ->check(CLI::ExistingDirectory);
+  app.add_flag("--autoplay", options.autoplay,
+               "Let the autopilot play (in a window, any touch or key takes over)");
+  app.add_option("--runs", options.autoplayRuns, "Headless autoplay: stop after this many runs")
+      ->check(CLI::Range(1, 100000000));
+  app.add_option("--report", options.reportFile, "Headless autoplay: write the runs as JSON here");
+  app.add_option("--chart", options.chartFile, "Headless autoplay: draw the balance chart here");
+  app.add_option("--strategy", options.strategy,
+                 "Autoplay: a strategy preset (steady, bold, careful) or a strategy file");
 
   try {
     app.parse(argc, argv);
@@ -96,8 +115,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   }
 
   if (*epochOption) options.epoch = epoch;
-  const std::string problem = Validate(options, window, dungeon, static_cast<bool>(*storeOption),
+  std::string problem = Validate(options, window, dungeon, static_cast<bool>(*storeOption),
                                        static_cast<bool>(*scriptOption));
+  if (problem.empty()) problem = ValidateAutoplay(options, static_cast<bool>(*scriptOption));
   if (!problem.empty()) {
     result.exitCode = 2;
     result.err = "dice-delve: " + problem + "\n" + app.help();

@@ -19,6 +19,13 @@ struct CommandLine {
   int windowHeight = 720;
   bool fullscreen = false;
   std::string assetDir;  // "" → the build's or the installation's folder
+
+  // The autopilot plays instead of a player or a script.
+  bool autoplay = false;
+  int autoplayRuns = 0;       // headless: stop after this many runs; 0 plays on
+  std::string reportFile;     // headless: the runs and their summary as JSON
+  std::string chartFile;      // headless: the balance chart as a PNG
+  std::string strategy = "steady";  // a preset name or a strategy file
 };
 
 // The scenes --start accepts.

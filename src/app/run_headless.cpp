@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay_runner.h"
 #include "app/start_up.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -68,6 +69,11 @@ int RunHeadless(const CommandLine& options, GameHooks& game) {
     canvas->Draw(director);
     return canvas->SavePng(file, why);
   };
+  if (options.autoplay) {
+    const RunStateSource runState = hooks.runState;
+    ScriptRunner frames(director, clock, calls, std::cout, std::move(hooks));
+    return AutoplayHeadless(options, director, frames, runState);
+  }
   ScriptRunner runner(director, clock, calls, std::cout, std::move(hooks));
   return runner.Run(script, std::cerr);
 }

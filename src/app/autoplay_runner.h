@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/command_line.h"
+
+namespace dd {
+
+class Director;
+class ScriptRunner;
+
+using RunStateSource = std::function<std::optional<nlohmann::json>()>;
+
+// Headless: the autopilot plays frame after frame on the virtual clock until --runs runs are over,
+// then writes --report and --chart. Returns the exit status: 0, 1 when it got stuck or a file
+// could not be written, 2 for a bad strategy.
+int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunner& frames,
+                     const RunStateSource& runState);
+
+}  // namespace dd

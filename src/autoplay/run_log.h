@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "autoplay/screen_view.h"
+
+namespace dd {
+
+// One run as the autopilot lived it, from its first frame to its result screen.
+struct RunRecord {
+  int level = 0;
+  int area = 0;
+  int hero = 0;
+  std::string result;  // "clear", "death" or "exit"
+  double gameSeconds = 0;
+  int goldGained = 0;
+  int score = 0;
+  int goldAfter = 0;  // the purse the result screen leaves
+};
+
+// Tells runs apart by watching the screens go by.
+class RunLog {
+ public:
+  // Looks at one screen at virtual time `now`; true when it closed a run.
+  bool Watch(const ScreenView& view, double now);
+
+  const std::vector<RunRecord>& Runs() const { return runs_; }
+  bool InRun() const { return inRun_; }
+  double LastRunEnd() const { return lastEnd_; }
+
+ private:
+  std::vector<RunRecord> runs_;
+  RunRecord current_;
+  double startedAt_ = 0;
+  double lastEnd_ = 0;
+  bool inRun_ = false;
+  bool closed_ = false;  // the result screen of the current run was seen
+};
+
+struct ReportTotals {
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  std::string strategy;
+};
+
+// {"runs": [...], "summary": {"runs", "clears", "deaths", "gameSeconds", "levelReached", ...}}
+nlohmann::ordered_json ReportJson(const std::vector<RunRecord>& runs, const ReportTotals& totals);
+
+}  // namespace dd
