@@ -35,9 +35,9 @@ bool WriteReport(const CommandLine& options, const AutoplaySession& session,
       clears += run.result == "clear";
       deaths += run.result == "death";
     }
-    const std::string title = "Autoplay (" + totals.strategy + "): " +
-                              std::to_string(runs.size()) + " runs, " + std::to_string(clears) +
-                              " clears, " + std::to_string(deaths) + " deaths";
+    const std::string title = "Autoplay (" + totals.strategy + "): " + std::to_string(runs.size()) +
+                              " runs, " + std::to_string(clears) + " clears, " +
+                              std::to_string(deaths) + " deaths";
     std::string error;
     if (!DrawChart(runs, title, options.chartFile, &error)) {
       std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
@@ -49,18 +49,25 @@ bool WriteReport(const CommandLine& options, const AutoplaySession& session,
 
 }  // namespace
 
-int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunner& frames,
-                     const RunStateSource& runState) {
+std::unique_ptr<AutoplaySession> StartAutopilot(const CommandLine& options, Director& director,
+                                                RunStateSource runState) {
   Strategy strategy;
   std::string error;
   if (!LoadStrategy(options.strategy, &strategy, &error)) {
     std::fprintf(stderr, "dice-delve: --strategy: %s\n", error.c_str());
-    return 2;
+    return nullptr;
   }
   AutoplaySession::Hooks hooks;
-  hooks.runState = runState;
+  hooks.runState = std::move(runState);
   hooks.facts = [] { return FactsFrom(g_Info); };
-  AutoplaySession session(director, strategy, std::move(hooks));
+  return std::make_unique<AutoplaySession>(director, strategy, std::move(hooks));
+}
+
+int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunner& frames,
+                     const RunStateSource& runState) {
+  std::unique_ptr<AutoplaySession> pilot = StartAutopilot(options, director, runState);
+  if (!pilot) return 2;
+  AutoplaySession& session = *pilot;
 
   const auto wallStart = std::chrono::steady_clock::now();
   const auto GameSeconds = [&frames] {
@@ -85,7 +92,7 @@ int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunne
   totals.gameSeconds = GameSeconds() - gameStart;
   totals.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  totals.strategy = strategy.name;
+  totals.strategy = session.Pilot().GetStrategy().name;
   const bool written = WriteReport(options, session, totals);
   std::fprintf(stderr, "autoplay: %zu runs, %.0f game seconds in %.1f wall seconds (%.0fx)\n",
                session.Log().Runs().size(), totals.gameSeconds, totals.wallSeconds,

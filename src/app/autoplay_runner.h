@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -8,10 +9,16 @@
 
 namespace dd {
 
+class AutoplaySession;
 class Director;
 class ScriptRunner;
 
 using RunStateSource = std::function<std::optional<nlohmann::json>()>;
+
+// The autopilot of --autoplay, playing by the table of --strategy at the director's controls;
+// null after saying on stderr why the strategy cannot be used.
+std::unique_ptr<AutoplaySession> StartAutopilot(const CommandLine& options, Director& director,
+                                                RunStateSource runState);
 
 // Headless: the autopilot plays frame after frame on the virtual clock until --runs runs are over,
 // then writes --report and --chart. Returns the exit status: 0, 1 when it got stuck or a file

@@ -116,7 +116,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
 
   if (*epochOption) options.epoch = epoch;
   std::string problem = Validate(options, window, dungeon, static_cast<bool>(*storeOption),
-                                       static_cast<bool>(*scriptOption));
+                                 static_cast<bool>(*scriptOption));
   if (problem.empty()) problem = ValidateAutoplay(options, static_cast<bool>(*scriptOption));
   if (!problem.empty()) {
     result.exitCode = 2;

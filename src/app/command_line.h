@@ -22,9 +22,9 @@ struct CommandLine {
 
   // The autopilot plays instead of a player or a script.
   bool autoplay = false;
-  int autoplayRuns = 0;       // headless: stop after this many runs; 0 plays on
-  std::string reportFile;     // headless: the runs and their summary as JSON
-  std::string chartFile;      // headless: the balance chart as a PNG
+  int autoplayRuns = 0;             // headless: stop after this many runs; 0 plays on
+  std::string reportFile;           // headless: the runs and their summary as JSON
+  std::string chartFile;            // headless: the balance chart as a PNG
   std::string strategy = "steady";  // a preset name or a strategy file
 };
 

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "app/autoplay_runner.h"
 #include "app/start_up.h"
+#include "autoplay/autoplay_session.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/scene.h"
 #include "platform/random.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sdl_audio.h"
@@ -40,6 +43,23 @@ int RunInWindow(const CommandLine& options, GameHooks& game) {
   };
   callbacks.background = [&] { game.DidEnterBackground(director); };
   callbacks.foreground = [&] { game.WillEnterForeground(director); };
+
+  // The demo: the autopilot plays until the player touches the screen or presses a key.
+  std::unique_ptr<AutoplaySession> demo;
+  if (options.autoplay) {
+    demo = StartAutopilot(options, director, [&]() -> std::optional<nlohmann::json> {
+      Scene* scene = director.RunningScene();
+      return scene ? game.RunState(*scene) : std::nullopt;
+    });
+    if (!demo) return 2;
+    callbacks.frame = [&] {
+      if (demo && !director.Paused()) demo->Frame(static_cast<double>(clock.NowSeconds()));
+    };
+    callbacks.playerInput = [&] {
+      if (demo) demo->HandBack();
+      demo.reset();
+    };
+  }
   return RunWindow(window, director, graphics, callbacks);
 }
 

@@ -116,8 +116,7 @@ Gesture Autopilot::Hub(const ScreenView& view) {
   }
   const bool down = highest >= 0 && highest < row;
   const Rect arrow = HubButtonFor(down ? HubButton::kDownArrow : HubButton::kUpArrow).rect;
-  return Gesture::Hold({arrow.x + arrow.width * 0.5f, arrow.y + arrow.height * 0.5f},
-                       kArrowFrames);
+  return Gesture::Hold({arrow.x + arrow.width * 0.5f, arrow.y + arrow.height * 0.5f}, kArrowFrames);
 }
 
 Gesture Autopilot::Result(const ScreenView& view) {

@@ -10,7 +10,8 @@ constexpr int kPubSpinPrice = 10;
 constexpr int kHunchbackTaps = 10;
 
 bool Below(int value, int maximum, int percent) {
-  return maximum > 0 && static_cast<long long>(value) * 100 < static_cast<long long>(maximum) * percent;
+  return maximum > 0 &&
+         static_cast<long long>(value) * 100 < static_cast<long long>(maximum) * percent;
 }
 
 // The strongest skill the hero can pay for now, 0 for none.

@@ -30,8 +30,8 @@ int CellOf(ShopStep step) {
 
 std::vector<ShopStep> StepsOf(const Strategy& strategy) {
   if (strategy.levelUpFirst) {
-    return {ShopStep::kWaiting,  ShopStep::kLevelUp, ShopStep::kHpPotion, ShopStep::kMpPotion,
-            ShopStep::kBomb,     ShopStep::kReviver, ShopStep::kLeave};
+    return {ShopStep::kWaiting, ShopStep::kLevelUp, ShopStep::kHpPotion, ShopStep::kMpPotion,
+            ShopStep::kBomb,    ShopStep::kReviver, ShopStep::kLeave};
   }
   return {ShopStep::kWaiting, ShopStep::kHpPotion, ShopStep::kMpPotion, ShopStep::kBomb,
           ShopStep::kReviver, ShopStep::kLevelUp,  ShopStep::kLeave};
@@ -106,8 +106,8 @@ Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
 Gesture Autopilot::Shop(const ScreenView& view, const PartyFacts& facts) {
   const std::vector<ShopStep> steps = StepsOf(strategy_);
   if (shopStep_ >= static_cast<int>(steps.size())) shopStep_ = static_cast<int>(steps.size()) - 1;
-  const bool popup = !view.Buttons(pictures::kAnswers).empty() ||
-                     !view.Buttons(pictures::kSkillIcons).empty();
+  const bool popup =
+      !view.Buttons(pictures::kAnswers).empty() || !view.Buttons(pictures::kSkillIcons).empty();
   if (popup) return ShopPopup(view, facts);
 
   for (;;) {

@@ -1,6 +1,7 @@
 #include "autoplay/chart.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -115,8 +116,7 @@ void RunsPerLevel(cairo_t* cr, const std::vector<RunRecord>& runs, double top, d
 
 void GoldOverRuns(cairo_t* cr, const std::vector<RunRecord>& runs, double top, double bottom) {
   SetColour(cr, kInk);
-  Text(cr, kLeft, top - 14, "Gold held after each run (lines: first clear of a level)", 18,
-       false);
+  Text(cr, kLeft, top - 14, "Gold held after each run (lines: first clear of a level)", 18, false);
   int most = 1;
   int least = 0;
   for (const RunRecord& run : runs) {
@@ -191,6 +191,9 @@ bool DrawChart(const std::vector<RunRecord>& runs, const std::string& title,
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
   cairo_surface_destroy(surface);
+  // Hand back the font caches the text took, so leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     *error = "cannot write the chart '" + file + "': " + cairo_status_to_string(status);
     return false;

@@ -19,8 +19,8 @@ bool RunLog::Watch(const ScreenView& view, double now) {
   if (onRun && !closed_ && view.RunFlag("resultShown")) {
     closed_ = true;
     current_.result = view.RunFlag("bossKilled") ? "clear"
-                      : view.RunInt("hp") <= 0    ? "death"
-                                                  : "exit";
+                      : view.RunInt("hp") <= 0   ? "death"
+                                                 : "exit";
     current_.gameSeconds = now - startedAt_;
     current_.goldGained = view.RunInt("moneyGained");
     current_.score = view.RunInt("totalScore");

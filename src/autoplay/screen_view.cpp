@@ -21,9 +21,9 @@ class PictureNames {
   PictureNames() {
     TextureCache* cache = ActiveTextureCache();
     if (!cache) return;
-    for (const char* file : {pictures::kAnswers, pictures::kCommonButtons, pictures::kShopIcons,
-                             pictures::kSkillIcons, pictures::kItemButtons, pictures::kStars,
-                             pictures::kHunchback}) {
+    for (const char* file :
+         {pictures::kAnswers, pictures::kCommonButtons, pictures::kShopIcons, pictures::kSkillIcons,
+          pictures::kItemButtons, pictures::kStars, pictures::kHunchback, pictures::kItems}) {
       if (!cache->Contains(file)) continue;  // nothing on screen can show it yet
       if (const Texture* texture = cache->Get(file).get()) names_[texture] = file;
     }

@@ -59,6 +59,7 @@ constexpr const char* kSkillIcons = "img_icon_skill01(74x75).png";
 constexpr const char* kItemButtons = "img_itembtn_small(81x36).png";
 constexpr const char* kStars = "img_star01(37x36).png";
 constexpr const char* kHunchback = "img_event_99(230x210).png";
+constexpr const char* kItems = "img_item_equipments(74x74).png";  // frames on the top row
 }  // namespace pictures
 
 // Reads the running scene of the director.

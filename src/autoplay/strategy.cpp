@@ -170,7 +170,8 @@ bool LoadStrategy(const std::string& presetOrFile, Strategy* strategy, std::stri
   }
   std::ifstream file(presetOrFile);
   if (!file) {
-    *error = "'" + presetOrFile + "' is neither a strategy preset (steady, bold, careful) nor a "
+    *error = "'" + presetOrFile +
+             "' is neither a strategy preset (steady, bold, careful) nor a "
              "readable file";
     return false;
   }

@@ -26,7 +26,7 @@ struct Strategy {
   int hpPotions = 2;         // HP potions to carry into a run
   int mpPotions = 1;
   int bombs = 1;
-  bool buyReviver = true;                  // keep a reviver when a waiting hero can use it
+  bool buyReviver = true;                   // keep a reviver when a waiting hero can use it
   std::vector<int> skillOrder = {1, 2, 3};  // which skill each skill-choice popup raises first
 
   // In the inventory: what a worn item is worth, per point of each stat the screen shows.

@@ -61,10 +61,12 @@ class WindowSession {
           lastFrame_ = SDL_GetPerformanceCounter();
         }
       }
+      if (event.type == SDL_KEYDOWN && callbacks_.playerInput) callbacks_.playerInput();
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_, &w, &h);
       if (std::optional<TouchEvent> touch = touches_.Translate(event, w, h)) {
+        if (touch->phase == TouchPhase::kBegan && callbacks_.playerInput) callbacks_.playerInput();
         director_.Touch(touch->phase, touch->point);
       }
     }
@@ -81,6 +83,7 @@ class WindowSession {
         continue;
       }
       const Uint64 start = SDL_GetPerformanceCounter();
+      if (callbacks_.frame) callbacks_.frame();
       director_.Step(FrameStep(Seconds(start - lastFrame_)));
       lastFrame_ = start;
       director_.Draw(renderer_);

@@ -20,6 +20,10 @@ struct WindowCallbacks {
   std::function<bool()> launch;
   std::function<void()> background;
   std::function<void()> foreground;
+  // Runs before every frame's step (the autopilot's touches come from here).
+  std::function<void()> frame;
+  // A key press or the start of a touch by the player, before the game sees it.
+  std::function<void()> playerInput;
 };
 
 // The longest step a frame may take: after a stall (a dragged window, a slow disk) the game

@@ -1,0 +1,177 @@
+// What the autopilot does on a screen, from the screen alone.
+
+#include "autoplay/autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include "autoplay/screen_places.h"
+#include "hub/hub_touches.h"
+
+namespace dd {
+namespace {
+
+ViewButton Button(const char* picture, float cellX, float cellY, Vec2 centre, int tag = -1,
+                  int order = 0) {
+  ViewButton b;
+  b.picture = picture;
+  b.cell = {cellX, cellY, 68, 46};
+  b.centre = centre;
+  b.tag = tag;
+  b.order = order;
+  b.onScreen = true;
+  return b;
+}
+
+nlohmann::json Battle(int hp, int maxHp, int mp) {
+  return {{"level", 2},
+          {"hero", 0},
+          {"hp", hp},
+          {"maxHp", maxHp},
+          {"mp", mp},
+          {"maxMp", 50},
+          {"inBattle", true},
+          {"runMoney", 100},
+          {"monsterHp", 80},
+          {"actionRunning", false},
+          {"reelsSpinning", false}};
+}
+
+ScreenView RunScreen(nlohmann::json run) {
+  ScreenView view;
+  view.scene = "MapLayer";
+  view.run = std::move(run);
+  return view;
+}
+
+void ExpectTap(const Gesture& g, Vec2 at, const char* what) {
+  EXPECT_EQ(g.kind, Gesture::Kind::kTap) << what;
+  EXPECT_FLOAT_EQ(g.from.x, at.x) << what;
+  EXPECT_FLOAT_EQ(g.from.y, at.y) << what;
+}
+
+constexpr Vec2 kPotion{100, 200};
+constexpr Vec2 kYes{180, 150};
+constexpr Vec2 kNo{250, 150};
+
+TEST(Autopilot, FightsByItsTable) {
+  PartyFacts warrior;  // level 2 offers Rush, which asks 10 MP at skill level 1
+  warrior.level[0] = 2;
+  warrior.skillLv[0][0] = 1;
+  warrior.hpPotions = 1;
+
+  struct Case {
+    const char* what;
+    nlohmann::json run;
+    bool bagOpen;
+    Vec2 expected;
+  };
+  nlohmann::json spinning = Battle(90, 100, 0);
+  spinning["reelsSpinning"] = true;
+  const Case cases[] = {
+      {"the reels spin: stop them", spinning, false, places::kAction},
+      {"HP low, bag shut: open it", Battle(39, 100, 0), false, places::kBag},
+      {"HP low, bag open: drink", Battle(39, 100, 0), true, kPotion},
+      {"HP at the threshold: no potion", Battle(40, 100, 0), false, places::kAction},
+      {"HP fine, bag open: shut it", Battle(90, 100, 0), true, places::kBag},
+      {"MP pays for Rush: open the skills", Battle(90, 100, 10), false, places::kHero},
+      {"MP short of Rush: spin", Battle(90, 100, 9), false, places::kAction},
+  };
+  for (const Case& c : cases) {
+    Autopilot pilot{Strategy()};
+    ScreenView view = RunScreen(c.run);
+    if (c.bagOpen) view.buttons.push_back(Button(pictures::kShopIcons, 0, 0, kPotion, 0));
+    ExpectTap(pilot.Next(view, warrior), c.expected, c.what);
+  }
+
+  PartyFacts noPotions = warrior;
+  noPotions.hpPotions = 0;
+  Autopilot pilot{Strategy()};
+  ExpectTap(pilot.Next(RunScreen(Battle(10, 100, 0)), noPotions), places::kAction,
+            "no potion left");
+}
+
+TEST(Autopilot, ArmsTheSkillItOpenedThenSpins) {
+  PartyFacts warrior;
+  warrior.level[0] = 2;
+  Autopilot pilot{Strategy()};
+  ExpectTap(pilot.Next(RunScreen(Battle(90, 100, 10)), warrior), places::kHero, "open");
+  ScreenView menu = RunScreen(Battle(90, 100, 10));
+  menu.buttons.push_back(Button(pictures::kSkillIcons, 0, 0, {74, 370}, -1, 0));
+  menu.buttons.push_back(Button(pictures::kSkillIcons, 148, 0, {74, 320}, -1, 1));
+  ExpectTap(pilot.Next(menu, warrior), {74, 370}, "Rush, the one skill level 2 offers");
+  // The menu refused (or closed): the turn goes on rather than opening it again.
+  ExpectTap(pilot.Next(RunScreen(Battle(90, 100, 10)), warrior), places::kAction, "spin");
+}
+
+TEST(Autopilot, AnswersTheRunsQuestionsByItsTable) {
+  struct Case {
+    const char* text;
+    int hp;
+    int purse;
+    Vec2 expected;
+  };
+  const Case cases[] = {
+      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 24, 50, kYes},
+      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 25, 50, kNo},
+      {"The taverns were found. Would you like to get into?", 90, 10, kYes},
+      {"The taverns were found. Would you like to get into?", 90, 9, kNo},
+      {"Do you want to hire the monk?", 90, 0, kYes},
+  };
+  for (const Case& c : cases) {
+    Autopilot pilot{Strategy()};
+    ScreenView view =
+        RunScreen({{"hp", c.hp}, {"maxHp", 100}, {"runMoney", c.purse}, {"popupOpen", true}});
+    view.texts.push_back(c.text);
+    view.buttons.push_back(Button(pictures::kAnswers, 68, 0, kYes));
+    view.buttons.push_back(Button(pictures::kAnswers, 136, 0, kNo));
+    ExpectTap(pilot.Next(view, PartyFacts()), c.expected, c.text);
+  }
+}
+
+// The hub after the errands: stars say which row to start, the arrows bring it into view.
+TEST(Autopilot, StartsTheFirstAreaNotYetCleared) {
+  struct Case {
+    const char* what;
+    int litRows;    // rows with all three stars lit
+    int shownFrom;  // start buttons on screen: rows shownFrom..shownTo
+    int shownTo;
+    bool tapsStart;  // else holds an arrow
+    HubButton arrow;
+  };
+  const Case cases[] = {
+      {"row 2 on screen", 2, 0, 4, true, HubButton::kDownArrow},
+      {"row 6 below the list's window", 6, 0, 4, false, HubButton::kDownArrow},
+      {"row 1 above the list's window", 1, 5, 9, false, HubButton::kUpArrow},
+  };
+  for (const Case& c : cases) {
+    Autopilot pilot{Strategy()};
+    ScreenView inventory;
+    inventory.scene = "SceneInven";  // an empty bag: the errands end here
+    pilot.Next(inventory, PartyFacts());
+
+    ScreenView hub;
+    hub.scene = "RankScene";
+    for (int row = 0; row <= c.litRows; ++row) {
+      for (int star = 0; star < 3; ++star) {
+        const bool lit = row < c.litRows || star == 0;
+        hub.pictures.push_back({pictures::kStars,
+                                {lit ? 0.f : 37.f, 0, 37, 36},
+                                {170.f + 25 * star, 400.f - 50 * row}});
+      }
+    }
+    for (int row = c.shownFrom; row <= c.shownTo; ++row) {
+      hub.buttons.push_back(Button(pictures::kCommonButtons, 0, 132, {263, 400.f - 50 * row}, row));
+    }
+    const Gesture g = pilot.Next(hub, PartyFacts());
+    if (c.tapsStart) {
+      ExpectTap(g, {263, 400.f - 50 * c.litRows}, c.what);
+    } else {
+      const Rect r = HubButtonFor(c.arrow).rect;
+      EXPECT_EQ(g.kind, Gesture::Kind::kHold) << c.what;
+      EXPECT_TRUE(r.Contains(g.from)) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dd

@@ -1,0 +1,149 @@
+// The autopilot plays whole sessions from a fresh save on the headless director, and after every
+// screen and every run the store and the screens are checked for what must always hold.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/scene_registry.h"
+#include "autoplay/autoplay_session.h"
+#include "autoplay/store_census.h"
+#include "dungeon/map_layer.h"
+#include "hub/hub_touches.h"
+#include "platform/engine/scene.h"
+#include "state/info.h"
+#include "support/game_fixture.h"
+
+namespace dd::testing {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+// Far more than a session of a few runs needs; reaching it means the autopilot is stuck.
+constexpr long kFrameBudget = 60L * 60 * 60 * 2;
+
+class AutoplaySoak : public ::testing::TestWithParam<long> {
+ protected:
+  void SetUp() override {
+    game_.clock = VirtualClock(GetParam());
+    game_.Run(BuildScene("LoadingLayer"));
+  }
+
+  void Step() {
+    game_.clock.Advance(kFrame);
+    game_.engine->director.Step(static_cast<float>(kFrame));
+    ++frames_;
+  }
+  double Now() const { return static_cast<double>(frames_) * kFrame; }
+
+  std::optional<nlohmann::json> RunState() {
+    Scene* scene = game_.engine->director.RunningScene();
+    const MapLayer* run = scene ? MapLayer::Of(*scene) : nullptr;
+    if (!run) return std::nullopt;
+    return run->RunStateJson();
+  }
+
+  // Holds the hub's lower arrow until the list's end, noting each row whose start button shows,
+  // then brings the list back to the top.
+  std::set<int> RowsReachableOnHub() {
+    std::set<int> seen;
+    Director& director = game_.engine->director;
+    const auto look = [&] {
+      for (const ViewButton& b : ReadScreen(director, std::nullopt).buttons) {
+        if (b.picture == pictures::kCommonButtons && b.cell.y == 132 && b.onScreen) {
+          seen.insert(b.tag);
+        }
+      }
+    };
+    for (HubButton arrow : {HubButton::kDownArrow, HubButton::kUpArrow}) {
+      const Rect r = HubButtonFor(arrow).rect;
+      const Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
+      director.Touch(TouchPhase::kBegan, p);
+      for (int i = 0; i < 60; ++i) {
+        Step();
+        look();
+      }
+      director.Touch(TouchPhase::kEnded, p);
+      Step();
+    }
+    return seen;
+  }
+
+  GameHarness game_;
+  long frames_ = 0;
+};
+
+TEST_P(AutoplaySoak, EveryRunKeepsTheStoreAndScreensSound) {
+  constexpr std::size_t kRuns = 10;
+  KeyValueStore& store = *game_.store;
+  int itemsExpected = 0;
+  int soldBefore = 0;
+  int runsChecked = 0;
+  int hiresAtRunStart = HiredMask(store);
+  bool hiredThisRun = false;
+  std::string lastScene;
+  AutoplaySession* sessionPtr = nullptr;
+
+  AutoplaySession::Hooks hooks;
+  hooks.runState = [this] { return RunState(); };
+  hooks.facts = [] { return FactsFrom(g_Info); };
+  hooks.looked = [&](const ScreenView& view) {
+    const bool arrived = view.scene != lastScene && !view.transition;
+    if (!view.transition) lastScene = view.scene;
+    if (view.run) {
+      const int hp = view.RunInt("hp");
+      const int mp = view.RunInt("mp");
+      ASSERT_LE(hp, view.RunInt("maxHp")) << "HP above its maximum";
+      ASSERT_LE(mp, view.RunInt("maxMp")) << "MP above its maximum";
+      if (arrived) hiresAtRunStart = HiredMask(store);
+      hiredThisRun = hiredThisRun || HiredMask(store) != hiresAtRunStart;
+      if (!hiredThisRun) {
+        ASSERT_GE(view.RunInt("runMoney"), 0) << "the purse went below zero";
+      }
+    }
+    if (!arrived) return;
+    if (view.scene == "SceneInven") {
+      // Every item the store holds for the bag and the active hero is on screen, once.
+      const StoreCensus census = TakeCensus(store);
+      int shown = 0;
+      for (const ViewPicture& p : view.pictures)
+        shown += p.picture == pictures::kItems && p.cell.y == 0;
+      ASSERT_EQ(shown, census.bagItems + census.wornItems[g_Info.selectedChar]);
+    }
+    if (view.scene == "RankScene") {
+      const StoreCensus census = TakeCensus(store);
+      ASSERT_TRUE(census.problems.empty()) << census.problems.front();
+      const int sold = sessionPtr->Pilot().ItemsSold();
+      itemsExpected += ItemsGained(sessionPtr->Log().Runs(), runsChecked) - (sold - soldBefore);
+      soldBefore = sold;
+      runsChecked = static_cast<int>(sessionPtr->Log().Runs().size());
+      ASSERT_EQ(census.Items(), itemsExpected) << "an item record was lost or duplicated";
+      if (!hiredThisRun) {
+        ASSERT_GE(store.GetInt(keys::Money()), 0) << "the saved gold is negative";
+      }
+      hiredThisRun = false;
+
+      const std::vector<int> unlocked = UnlockedRows(store);
+      const std::set<int> reachable = RowsReachableOnHub();
+      ASSERT_EQ(reachable, std::set<int>(unlocked.begin(), unlocked.end()));
+    }
+  };
+  AutoplaySession session(game_.engine->director, Strategy(), std::move(hooks));
+  sessionPtr = &session;
+
+  while (session.Log().Runs().size() < kRuns && frames_ < kFrameBudget &&
+         !::testing::Test::HasFatalFailure()) {
+    session.Frame(Now());
+    Step();
+  }
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(session.Log().Runs().size(), kRuns) << "the autopilot stopped making progress";
+}
+
+// Seeds picked for variety: one session that hires in the pub, others that die early or late.
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySoak,
+                         ::testing::Values(1700000000L, 1712345678L, 1000004L));
+
+}  // namespace
+}  // namespace dd::testing
