@@ -41,7 +41,7 @@ function Place(element, box) {
 }
 
 function Layout() {
-  const fit = FitStage(window.innerWidth, window.innerHeight);
+  const fit = FitStage(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
   Place(canvas, fit.stage);
   canvas.classList.add("fitted");
   const corner = !fit.controls;

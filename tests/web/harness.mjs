@@ -105,3 +105,41 @@ export async function WaitReady(page) {
 export async function PageMessages(page) {
   return page.$$eval("#messages .message span", (spans) => spans.map((s) => s.textContent));
 }
+
+// How far apart two pictures of the stage are, seen at the game's design size so that the
+// browser's and the desktop's font smoothing do not count: the share of points whose colour is
+// off by more than `tolerance` in any channel, and the mean difference. Compares `picture` with
+// each of `candidates` (PNG buffers) and returns the closest.
+export async function ClosestPicture(page, picture, candidates, tolerance = 40) {
+  const url = (png) => `data:image/png;base64,${png.toString("base64")}`;
+  return page.evaluate(
+    async ([mine, theirs, tolerance]) => {
+      const pixels = async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        const canvas = new OffscreenCanvas(320, 480);
+        const context = canvas.getContext("2d");
+        context.imageSmoothingQuality = "high";
+        context.drawImage(image, 0, 0, 320, 480);
+        return context.getImageData(0, 0, 320, 480).data;
+      };
+      const a = await pixels(mine);
+      let best = null;
+      for (let i = 0; i < theirs.length; ++i) {
+        const b = await pixels(theirs[i]);
+        let off = 0;
+        let total = 0;
+        for (let p = 0; p < a.length; p += 4) {
+          const d = Math.max(Math.abs(a[p] - b[p]), Math.abs(a[p + 1] - b[p + 1]), Math.abs(a[p + 2] - b[p + 2]));
+          total += d;
+          if (d > tolerance) ++off;
+        }
+        const score = { index: i, off: off / (a.length / 4), mean: total / (a.length / 4) };
+        if (!best || score.off < best.off) best = score;
+      }
+      return best;
+    },
+    [url(picture), candidates.map(url), tolerance],
+  );
+}

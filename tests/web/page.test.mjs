@@ -11,19 +11,25 @@ function Overlaps(a, b) {
 }
 
 describe("stage fit", () => {
-  // [viewport, stage box, where the buttons go]
+  // [viewport, device pixel ratio, stage box, where the buttons go]
   const cases = [
-    [[390, 844], [0, 129.5, 390, 585], "below"],
-    [[844, 390], [292, 0, 260, 390], "right"],
-    [[400, 600], [0, 0, 400, 600], "corner"],
-    [[400, 640], [0, 20, 400, 600], "corner"],
-    [[1920, 1080], [600, 0, 720, 1080], "right"],
-    [[320, 481], [0, 0.5, 320, 480], "corner"],
+    [[390, 844], 3, [0, 388 / 3, 390, 585], "below"],
+    [[844, 390], 3, [292, 0, 260, 390], "right"],
+    [[400, 600], 1, [0, 0, 400, 600], "corner"],
+    [[400, 640], 1, [0, 20, 400, 600], "corner"],
+    [[1920, 1080], 1, [600, 0, 720, 1080], "right"],
+    [[320, 481], 1, [0, 0, 320, 480], "corner"],
+    // An odd number of device pixels across would make the height a half pixel.
+    [[301, 1000], 1, [0, 275, 300, 450], "below"],
+    [[1366, 768], 1.5, [640 / 1.5, 0, 512, 768], "right"],
   ];
-  for (const [[w, h], [x, y, sw, sh], place] of cases) {
-    it(`${w}×${h}`, () => {
-      const fit = FitStage(w, h);
-      assert.deepEqual(fit.stage, { x, y, width: sw, height: sh });
+  for (const [[w, h], ratio, [x, y, sw, sh], place] of cases) {
+    it(`${w}×${h} at ${ratio}×`, () => {
+      const fit = FitStage(w, h, ratio);
+      for (const [side, want] of Object.entries({ x, y, width: sw, height: sh })) {
+        assert.ok(Math.abs(fit.stage[side] - want) < 1e-9, `${side}: ${fit.stage[side]} ≠ ${want}`);
+      }
+      assert.equal(fit.stage.height * 2, fit.stage.width * 3);
       const where = !fit.controls ? "corner" : fit.controls.column ? "right" : "below";
       assert.equal(where, place);
       if (fit.controls) {
@@ -73,7 +79,7 @@ describe("page in Chromium", () => {
       // The resize event comes after the new size; two frames later it has been handled.
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const boxes = await Boxes(page);
-      const want = FitStage(width, height).stage;
+      const want = FitStage(width, height, 3).stage;
       for (const side of ["x", "y", "width", "height"]) {
         assert.ok(Math.abs(boxes.stage[side] - want[side]) < 0.5, `${side} at ${width}×${height}`);
       }

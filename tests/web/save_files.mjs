@@ -20,12 +20,13 @@ export function SaveRows(file) {
   return Sql(file, "SELECT key, quote(value) FROM settings ORDER BY key").trim().split("\n");
 }
 
-// Runs the desktop game headless on `store` with `script` lines; returns {stdout, stderr}.
-export function RunDesktop(store, lines, epoch = 1000000) {
+// Runs the desktop game headless on `store` with `script` lines and `extra` options; returns
+// {stdout}.
+export function RunDesktop(store, lines, epoch = 1000000, extra = []) {
   if (!fs.existsSync(kGame)) throw new Error(`${kGame} is missing: build the desktop game first`);
   const script = path.join(path.dirname(store), "script.txt");
   fs.writeFileSync(script, lines.join("\n") + "\n");
-  const args = ["--headless", "--store", store, "--epoch", String(epoch), "--script", script];
+  const args = ["--headless", "--store", store, "--epoch", String(epoch), ...extra, "--script", script];
   const stdout = execFileSync(kGame, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
   return { stdout };
 }
