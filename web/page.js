@@ -120,10 +120,14 @@ function LoadScript(src) {
   });
 }
 
-async function Start() {
+// The offline copy is made once the game runs, from the files the browser has just fetched.
+ready.then(() => {
   if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy:", e));
   }
+});
+
+async function Start() {
   const { save, args } = ReadParameters();
   if (!(await HoldSaveLock(save))) {
     Fail(`The save "${save}" is already open in another tab or window of this browser.`);

@@ -11,7 +11,8 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(kCache)
-      .then((cache) => cache.addAll(kSite.files.map((file) => new Request(file, { cache: "reload" }))))
+      // Revalidated, not fetched again: the page has just loaded the same files.
+      .then((cache) => cache.addAll(kSite.files.map((file) => new Request(file, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()),
   );
 });

@@ -53,14 +53,23 @@ export async function Serve(...roots) {
       response.writeHead(404).end("not found");
       return;
     }
+    // As a plain static server does: the browser may revalidate what it holds.
+    const modified = fs.statSync(full).mtime.toUTCString();
+    if (request.headers["if-modified-since"] === modified) {
+      response.writeHead(304).end();
+      return;
+    }
     response.writeHead(200, {
       "Content-Type": kTypes[path.extname(full)] || "application/octet-stream",
       "Cache-Control": "no-cache",
+      "Last-Modified": modified,
     });
+    served.bytes += fs.statSync(full).size;
     fs.createReadStream(full).pipe(response);
   });
+  const served = { bytes: 0 };
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return { url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close() };
 }
 
 function ChromiumPath() {
