@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "app/autoplay_runner.h"
+#include "app/screen_keys.h"
 #include "app/start_up.h"
 #include "autoplay/autoplay_session.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/random.h"
+#include "platform/sdl/design_mapping.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics_source.h"
@@ -31,8 +33,13 @@ int RunInWindow(const CommandLine& options, GameHooks& game) {
   ServicesScope services({&director, &audio, &host, store.get(), &clock, &rng});
 
   WindowOptions window;
-  window.width = options.windowWidth;
-  window.height = options.windowHeight;
+  const WindowSize portrait = NearestPortraitSize(options.windowWidth, options.windowHeight);
+  if (portrait != WindowSize{options.windowWidth, options.windowHeight}) {
+    std::fprintf(stderr, "dice-delve: --window %dx%d is not 2:3; opening %dx%d instead\n",
+                 options.windowWidth, options.windowHeight, portrait.width, portrait.height);
+  }
+  window.width = portrait.width;
+  window.height = portrait.height;
   window.fullscreen = options.fullscreen;
   WindowCallbacks callbacks;
   callbacks.launch = [&] {
@@ -60,6 +67,11 @@ int RunInWindow(const CommandLine& options, GameHooks& game) {
       demo.reset();
     };
   }
+  callbacks.keyTarget = [&](Key key) -> KeyTarget {
+    Scene* running = director.RunningScene();
+    return running ? ScreenKeyTarget(*running, key) : std::nullopt;
+  };
+  callbacks.soundKey = [] { SwitchSoundByKey(); };
   return RunWindow(window, director, graphics, callbacks);
 }
 

@@ -1,5 +1,6 @@
 #include "hub/option_settings.h"
 #include "hub/rank_scene.h"
+#include "hub/sound_switch.h"
 #include "platform/services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
@@ -98,11 +99,7 @@ void RankScene::CancelOption() {
 }
 
 void RankScene::SoundSetting() {
-  // The click sounds both ways: before the sound goes off, or once it is back on.
-  const bool wasOn = g_Info.soundOn;
-  if (wasOn) PlayEffect(kClick);
-  ToggleSound(g_Info, *Platform().store);
-  if (!wasOn) PlayEffect(kClick);
+  FlipSoundWithClick();
   // The page is built again so the switch shows its new state.
   board_->RemoveChildByTag(kOverlayTag);
   OptionPage();

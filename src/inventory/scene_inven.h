@@ -22,6 +22,8 @@ class SceneInven : public Layer {
   static constexpr int kBagHighlightTag = 99;    // on bagGrid
   static constexpr int kWornHighlightTag = 999;  // on board
   static constexpr int kNoticeTag = 0;           // on popupLayer
+  // The back button's touch rectangle, in window points.
+  static constexpr Rect kBackArea{-5, 438, 50, 50};
 
   // A scene of class "SceneInven"; an inventory whose set-up failed leaves it empty.
   static std::shared_ptr<Scene> scene();

@@ -11,7 +11,6 @@
 namespace dd {
 namespace {
 
-constexpr Rect kBackArea{-5, 438, 50, 50};
 constexpr float kPress = 0.1f;
 constexpr float kLeave = 0.1f;
 constexpr float kGridLowest = 190;

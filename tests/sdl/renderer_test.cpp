@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/log.h"
-
+#include "platform/sdl/design_mapping.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_texture.h"
 #include "sdl/sdl_fixture.h"
@@ -167,6 +167,45 @@ TEST_F(SoftwareCanvas, APictureThatWillNotDecodeDrawsNothingAndWarnsOnce) {
   SetLogSink(nullptr);
   EXPECT_EQ(At(240, 360).r, 0);
   EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace dd
+
+namespace dd {
+namespace {
+
+// A landscape output, as a full-HD screen in fullscreen: the stage is 320 × 480 pixels in the
+// middle, with bands of 160 either side.
+TEST(WideCanvas, TheStageKeepsItsShapeAndNothingSpillsIntoTheBands) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr) << SDL_GetError();
+  {
+    SdlRenderer renderer(sdl, false);
+    renderer.BeginFrame({0, 0, 0, 255});
+    // Wider than the design area, as the result screen's corner buttons hang off it.
+    renderer.DrawQuad(nullptr, DesignQuad(-100, 0, 520, 240), {255, 0, 0, 255}, {});
+    renderer.EndFrame();
+  }
+  const struct {
+    int x, y;
+    Color4B colour;
+  } pixels[] = {
+      {10, 400, kBorderColour},   // left band, beside the quad
+      {630, 400, kBorderColour},  // right band
+      {170, 400, {255, 0, 0, 255}}, {470, 400, {255, 0, 0, 255}},
+      {320, 100, {0, 0, 0, 255}},  // the stage's own clear colour above the quad
+  };
+  for (const auto& p : pixels) {
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+    const Color4B c = PixelAt(surface, p.x, p.y);
+    EXPECT_EQ(c.r, p.colour.r);
+    EXPECT_EQ(c.g, p.colour.g);
+    EXPECT_EQ(c.b, p.colour.b);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

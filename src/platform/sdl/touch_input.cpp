@@ -9,7 +9,8 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int wind
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          source_ != Source::kNone) {
+          source_ != Source::kNone ||
+          !OnStage(event.button.x, event.button.y, windowWidth, windowHeight)) {
         return std::nullopt;
       }
       source_ = Source::kMouse;
@@ -30,13 +31,15 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int wind
       last_ = WindowToDesign(event.button.x, event.button.y, windowWidth, windowHeight);
       return TouchEvent{TouchPhase::kEnded, last_};
     case SDL_FINGERDOWN:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || source_ != Source::kNone) {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || source_ != Source::kNone ||
+          !OnStage(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight, windowWidth,
+                   windowHeight)) {
         return std::nullopt;
       }
       source_ = Source::kFinger;
       touch_ = event.tfinger.touchId;
       finger_ = event.tfinger.fingerId;
-      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y);
+      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y, windowWidth, windowHeight);
       return TouchEvent{TouchPhase::kBegan, last_};
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -44,7 +47,7 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int wind
           event.tfinger.fingerId != finger_) {
         return std::nullopt;
       }
-      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y);
+      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y, windowWidth, windowHeight);
       if (event.type == SDL_FINGERMOTION) return TouchEvent{TouchPhase::kMoved, last_};
       source_ = Source::kNone;
       return TouchEvent{TouchPhase::kEnded, last_};

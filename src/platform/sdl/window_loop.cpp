@@ -5,6 +5,7 @@
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/sdl/design_mapping.h"
+#include "platform/sdl/key_input.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/touch_input.h"
@@ -48,12 +49,21 @@ class WindowSession {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdatePixelScale();
       }
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED) {
+        SnapToPortrait();
+      }
+      if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        if (event.type == SDL_KEYDOWN && callbacks_.playerInput) callbacks_.playerInput();
+        HandleKey(event.key);
+        continue;
+      }
       if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetTextures();
       if (std::optional<Lifecycle> change = lifecycle_.Translate(event)) {
         if (*change == Lifecycle::kBackground) {
           if (std::optional<TouchEvent> cancel = touches_.Cancel()) {
             director_.Touch(cancel->phase, cancel->point);
           }
+          keys_.Cancel(director_);
           if (callbacks_.background) callbacks_.background();
         } else {
           if (callbacks_.foreground) callbacks_.foreground();
@@ -61,16 +71,47 @@ class WindowSession {
           lastFrame_ = SDL_GetPerformanceCounter();
         }
       }
-      if (event.type == SDL_KEYDOWN && callbacks_.playerInput) callbacks_.playerInput();
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_, &w, &h);
-      if (std::optional<TouchEvent> touch = touches_.Translate(event, w, h)) {
+      std::optional<TouchEvent> touch = touches_.Translate(event, w, h);
+      // One touch at a time: the pointer waits while a key holds a button down.
+      if (touch && !keys_.Down()) {
         if (touch->phase == TouchPhase::kBegan && callbacks_.playerInput) callbacks_.playerInput();
         director_.Touch(touch->phase, touch->point);
       }
     }
     return true;
+  }
+
+  // A key stands for a touch on the screen's own button; F11 is the window's.
+  void HandleKey(const SDL_KeyboardEvent& key) {
+    const KeyMeaning meaning = MeaningOf(key.keysym.sym);
+    if (key.type == SDL_KEYUP) {
+      if (meaning.game) keys_.Release(director_, *meaning.game);
+      return;
+    }
+    if (key.repeat) return;
+    if (meaning.fullscreen) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    if (!meaning.game || touches_.Down() || keys_.Down()) return;
+    const KeyTarget target =
+        callbacks_.keyTarget ? callbacks_.keyTarget(*meaning.game) : std::nullopt;
+    if (keys_.Press(director_, *meaning.game, target)) return;
+    if (*meaning.game == Key::kSound && callbacks_.soundKey) callbacks_.soundKey();
+  }
+
+  // The art is never stretched: a window the player resized takes the nearest 2:3 size.
+  void SnapToPortrait() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const WindowSize snapped = NearestPortraitSize(w, h);
+    if (snapped != WindowSize{w, h}) SDL_SetWindowSize(window_, snapped.width, snapped.height);
   }
 
   int Run() {
@@ -103,6 +144,7 @@ class WindowSession {
   SDL_Renderer* sdl_;
   SdlRenderer renderer_;
   TouchInput touches_;
+  KeyTouches keys_;
   LifecycleInput lifecycle_;
   Uint64 lastFrame_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/key_touch.h"
+
 namespace dd {
 
 class Director;
@@ -24,6 +26,10 @@ struct WindowCallbacks {
   std::function<void()> frame;
   // A key press or the start of a touch by the player, before the game sees it.
   std::function<void()> playerInput;
+  // Where the key's touch goes on the screen now; nothing when it stands for no button there.
+  std::function<KeyTarget(Key)> keyTarget;
+  // The sound key on a screen without the sound switch.
+  std::function<void()> soundKey;
 };
 
 // The longest step a frame may take: after a stall (a dragged window, a slow disk) the game

@@ -1,0 +1,51 @@
+#include "app/screen_keys.h"
+#include "hub/rank_scene.h"
+#include "platform/engine/menu.h"
+
+namespace dd {
+namespace {
+
+// The start button of the deepest level the list shows; none while a page lies over the hub.
+KeyTarget DeepestStart(const RankScene& hub) {
+  if (hub.PageOverlay()) return std::nullopt;
+  for (int row = RankScene::kRows - 1; row >= 0; --row) {
+    if (KeyTarget at = ShownCentre(hub.DungeonButton(row))) return at;
+  }
+  return std::nullopt;
+}
+
+// The option page's invisible close button, or the credits picture, which closes its page.
+KeyTarget PageClose(const RankScene& hub) {
+  const Node* overlay = hub.PageOverlay();
+  if (!overlay) return std::nullopt;
+  const Node* option = hub.OptionPicture();
+  const Node* holder = option ? option : overlay;
+  for (const auto& child : holder->Children()) {
+    auto* menu = dynamic_cast<const Menu*>(child.get());
+    if (!menu || menu == hub.OptionMenu() || menu->Children().empty()) continue;
+    return ShownCentre(menu->Children().front().get());
+  }
+  return std::nullopt;
+}
+
+KeyTarget SoundSwitch(const RankScene& hub) {
+  const Menu* menu = hub.OptionMenu();
+  if (!menu || menu->Children().empty()) return std::nullopt;
+  return ShownCentre(menu->Children().front().get());
+}
+
+const KeyRow<RankScene> kHubKeys[] = {
+    {Key::kMain, [](const RankScene& hub) { return NoticeYes(hub); }},
+    {Key::kMain, DeepestStart},
+    {Key::kBack, [](const RankScene& hub) { return NoticeNo(hub); }},
+    {Key::kBack, PageClose},
+    {Key::kSound, SoundSwitch},
+};
+
+}  // namespace
+
+KeyTarget HubKeyTarget(const RankScene& hub, Key key) {
+  return KeyTargetIn(kHubKeys, hub, key);
+}
+
+}  // namespace dd

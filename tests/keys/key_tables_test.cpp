@@ -1,0 +1,321 @@
+// Every key of every screen's key table against a finger on the button it stands for: the same
+// game, once with the key and once with a tap on the button's own rectangle (or picture), must
+// end the same way, with the same sounds, and the key must have done what the button does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game_hooks.h"
+#include "app/screen_keys.h"
+#include "app/start_up.h"
+#include "dungeon/map_layer.h"
+#include "dungeon/map_layout.h"
+#include "hub/rank_scene.h"
+#include "platform/engine/key_touch.h"
+#include "platform/engine/menu.h"
+#include "platform/engine/scene.h"
+#include "shop/shop.h"
+#include "state/info.h"
+#include "support/game_fixture.h"
+
+namespace dd {
+namespace {
+
+using testing::GameHarness;
+
+Vec2 Centre(const Node* node) {
+  EXPECT_NE(node, nullptr);
+  if (!node) return {-1, -1};
+  return GameHarness::WindowCentre(node);
+}
+
+// Item `index` of the first menu among the node's children.
+const Node* MenuItemOf(const Node* holder, int index) {
+  if (!holder) return nullptr;
+  for (const auto& child : holder->Children()) {
+    if (dynamic_cast<const Menu*>(child.get())) return child->Children().at(index).get();
+  }
+  return nullptr;
+}
+
+MapLayer* Run(GameHarness& h) {
+  return h.Screen<MapLayer>();
+}
+RankScene* Hub(GameHarness& h) {
+  return h.Screen<RankScene>();
+}
+const Node* RunNotice(GameHarness& h) {
+  return Run(h)->stage->GetChildByTag(map_layout::kNoticeTag);
+}
+
+// The run's flags a key on the run screen can change.
+std::string RunFlags(GameHarness& h) {
+  const RunState& r = Run(h)->run;
+  return std::string("dice ") + (r.diceBusy ? "busy" : "idle") + ", notice " +
+         (r.popupOpen ? "open" : "shut") + ", bag " + (r.bagOpen ? "open" : "shut") + ", pub " +
+         (r.inPub ? "in" : "out");
+}
+std::string Nothing(GameHarness&) {
+  return "";
+}
+std::string Sound(GameHarness& h) {
+  return std::string(g_Info.soundOn ? "on" : "off") + ", saved " +
+         (h.store->GetBool("data_SoundState") ? "on" : "off");
+}
+std::string HubPage(GameHarness& h) {
+  return Hub(h)->PageOverlay() ? (Hub(h)->OptionPicture() ? "options" : "credits") : "none";
+}
+
+// The option page's invisible close button: the item of its menu that is not the switch's.
+const Node* OptionClose(GameHarness& h) {
+  for (const auto& child : Hub(h)->OptionPicture()->Children()) {
+    auto* menu = dynamic_cast<const Menu*>(child.get());
+    if (menu && menu != Hub(h)->OptionMenu()) return menu->Children().front().get();
+  }
+  return nullptr;
+}
+
+void NoSetUp(GameHarness&) {}
+void OpenBag(GameHarness& h) {
+  h.engine->Tap({255, 425});
+}
+void Trap(GameHarness& h) {
+  Run(h)->Event_Trap();
+}
+void PubOffer(GameHarness& h) {
+  Run(h)->MapEventPub();
+}
+void InPub(GameHarness& h) {
+  PubOffer(h);
+  h.engine->Tap(Centre(MenuItemOf(RunNotice(h), 0)));
+  h.engine->Wait(0.5);
+}
+void OptionPage(GameHarness& h) {
+  h.engine->Tap({301, 470});
+  h.engine->Wait(0.5);
+}
+void CreditsPage(GameHarness& h) {
+  h.engine->Tap({213, 470});
+  h.engine->Wait(0.5);
+}
+void ShopPopup(GameHarness& h) {
+  h.engine->Tap({54.5f, 227});  // the HP potion's cell
+  h.engine->Wait(0.5);
+}
+
+struct KeyCase {
+  const char* name;
+  const char* start;  // the --start scene; "" for the title
+  void (*setUp)(GameHarness&);
+  Key key;
+  // Where a finger presses the button the key stands for.
+  Vec2 (*button)(GameHarness&);
+  // What the press changed, read after it.
+  std::string (*probe)(GameHarness&);
+  const char* scene;  // the scene on screen a second later
+  const char* probed;
+};
+
+const KeyCase kCases[] = {
+    {"title: main starts the game", "", NoSetUp, Key::kMain,
+     [](GameHarness&) {
+       return Vec2{160, 240};
+     },
+     Nothing, "OpeningScene", ""},
+    {"hub: main starts level 1", "RankScene", NoSetUp, Key::kMain,
+     [](GameHarness& h) { return Centre(Hub(h)->DungeonButton(0)); }, Nothing, "MapLayer", ""},
+    {"hub: sound on the option page", "RankScene", OptionPage, Key::kSound,
+     [](GameHarness& h) { return Centre(Hub(h)->OptionMenu()->Children().front().get()); }, Sound,
+     "RankScene", "off, saved off"},
+    {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack,
+     [](GameHarness& h) { return Centre(OptionClose(h)); }, HubPage, "RankScene", "none"},
+    {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack,
+     [](GameHarness& h) { return Centre(MenuItemOf(Hub(h)->PageOverlay(), 0)); }, HubPage,
+     "RankScene", "none"},
+    {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain,
+     [](GameHarness&) {
+       return Vec2{222, 58};
+     },
+     RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
+    {"run: back closes the bag", "MapLayer", OpenBag, Key::kBack,
+     [](GameHarness&) {
+       return Vec2{255, 425};
+     },
+     RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub out"},
+    {"run: main is a notice's OK", "MapLayer", Trap, Key::kMain,
+     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
+     "dice idle, notice shut, bag shut, pub out"},
+    {"run: back is a notice's OK when that is all it has", "MapLayer", Trap, Key::kBack,
+     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
+     "dice idle, notice shut, bag shut, pub out"},
+    {"run: main is the pub's yes", "MapLayer", PubOffer, Key::kMain,
+     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
+     "dice idle, notice shut, bag shut, pub in"},
+    {"run: back is the pub's no", "MapLayer", PubOffer, Key::kBack,
+     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 1)); }, RunFlags, "MapLayer",
+     "dice idle, notice shut, bag shut, pub out"},
+    {"run: back leaves the pub", "MapLayer", InPub, Key::kBack,
+     [](GameHarness&) {
+       return Vec2{70, 58};
+     },
+     RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub out"},
+    {"inventory: back goes to the hub", "SceneInven", NoSetUp, Key::kBack,
+     [](GameHarness&) {
+       return Vec2{20, 463};
+     },
+     Nothing, "RankScene", ""},
+    {"shop: main is the start button", "Shop", NoSetUp, Key::kMain,
+     [](GameHarness&) {
+       return Vec2{275.5f, 3};
+     },
+     Nothing, "RankScene", ""},
+    {"shop: back goes to the hub", "Shop", NoSetUp, Key::kBack,
+     [](GameHarness&) {
+       return Vec2{20, 463};
+     },
+     Nothing, "RankScene", ""},
+    {"shop: main is a popup's Buy", "Shop", ShopPopup, Key::kMain,
+     [](GameHarness& h) { return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 0)); },
+     [](GameHarness& h) { return h.Screen<Shop>()->NoticeText(); }, "Shop", "Not enough Gold."},
+    {"shop: back is a popup's Cancel", "Shop", ShopPopup, Key::kBack,
+     [](GameHarness& h) { return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 1)); },
+     [](GameHarness& h) { return std::string(h.Screen<Shop>()->ItemPopup() ? "popup" : "none"); },
+     "Shop", "none"},
+    {"treasure room: main is the start button", "CollectingRoomScene", NoSetUp, Key::kMain,
+     [](GameHarness&) {
+       return Vec2{275.5f, 3};
+     },
+     Nothing, "RankScene", ""},
+    {"treasure room: back goes to the hub", "CollectingRoomScene", NoSetUp, Key::kBack,
+     [](GameHarness&) {
+       return Vec2{20, 463};
+     },
+     Nothing, "RankScene", ""},
+};
+
+struct Outcome {
+  std::string scene;
+  std::vector<std::string> calls;
+  std::string probed;
+};
+
+// Plays the case's screen to its situation, then presses the key or the button.
+Outcome Play(const KeyCase& c, bool byKey) {
+  GameHarness h;
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  CommandLine options;
+  options.startScene = c.start;
+  std::string error;
+  EXPECT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
+  h.engine->Wait(1.0);
+  c.setUp(h);
+  h.calls.Take();
+  if (byKey) {
+    KeyTouches keys;
+    const KeyTarget target = ScreenKeyTarget(*h.engine->director.RunningScene(), c.key);
+    EXPECT_TRUE(keys.Press(h.engine->director, c.key, target)) << "the key stands for nothing";
+    h.engine->Frames(1);
+    keys.Release(h.engine->director, c.key);
+    h.engine->Frames(1);
+  } else {
+    h.engine->Tap(c.button(h));
+  }
+  h.engine->Wait(1.0);
+  Outcome out{h.SceneName(), h.calls.Take(), ""};
+  // The probes read the screen the case expects; on another they would read nothing sensible.
+  if (out.scene == c.scene) out.probed = c.probe(h);
+  return out;
+}
+
+TEST(KeyTables, EveryKeyDoesWhatATouchOnItsButtonDoes) {
+  for (const KeyCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome byKey = Play(c, true);
+    const Outcome byTouch = Play(c, false);
+    EXPECT_EQ(byKey.scene, c.scene);
+    EXPECT_EQ(byKey.probed, c.probed);
+    EXPECT_EQ(byKey.scene, byTouch.scene);
+    EXPECT_EQ(byKey.calls, byTouch.calls);
+    EXPECT_EQ(byKey.probed, byTouch.probed);
+  }
+}
+
+TEST(KeyTables, AKeyStandsForNothingWhereTheScreenHasNoSuchButton) {
+  const struct {
+    const char* name;
+    const char* start;
+    Key key;
+  } cases[] = {
+      {"the prologue has no buttons", "OpeningScene", Key::kMain},
+      {"the title has no back", "", Key::kBack},
+      // Beside the bag, the walk has nothing to go back from.
+      {"the walk has no back", "MapLayer", Key::kBack},
+      {"the hub has no back", "RankScene", Key::kBack},
+      {"the inventory has no main button", "SceneInven", Key::kMain},
+      {"the shop's sound key is no touch", "Shop", Key::kSound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h;
+    std::unique_ptr<GameHooks> game = MakeGameHooks();
+    CommandLine options;
+    options.startScene = c.start;
+    std::string error;
+    ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
+    h.engine->Wait(1.0);
+    EXPECT_FALSE(ScreenKeyTarget(*h.engine->director.RunningScene(), c.key).has_value());
+  }
+}
+
+TEST(KeyTables, AKeyHeldDownIsOneTouchAndOtherKeysWaitForIt) {
+  GameHarness h;
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  CommandLine options;
+  options.startScene = "MapLayer";
+  std::string error;
+  ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
+  h.engine->Wait(1.0);
+  Scene& running = *h.engine->director.RunningScene();
+  KeyTouches keys;
+  ASSERT_TRUE(keys.Press(h.engine->director, Key::kMain, ScreenKeyTarget(running, Key::kMain)));
+  h.engine->Frames(1);
+  // The throw waits for the release, as under a finger; a second key meanwhile is ignored.
+  EXPECT_FALSE(h.Screen<MapLayer>()->run.diceBusy);
+  EXPECT_FALSE(keys.Press(h.engine->director, Key::kBack, Vec2{255, 425}));
+  keys.Release(h.engine->director, Key::kBack);
+  EXPECT_TRUE(keys.Down());
+  keys.Release(h.engine->director, Key::kMain);
+  h.engine->Frames(1);
+  EXPECT_FALSE(keys.Down());
+  EXPECT_TRUE(h.Screen<MapLayer>()->run.diceBusy);
+  EXPECT_FALSE(h.Screen<MapLayer>()->run.bagOpen);
+}
+
+TEST(KeyTables, TheSoundKeyAwayFromTheOptionPageTurnsTheSameSettingAndSilencesTheMusic) {
+  GameHarness h;
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  CommandLine options;
+  options.startScene = "MapLayer";
+  std::string error;
+  ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
+  h.engine->Wait(1.0);
+  ASSERT_TRUE(g_Info.soundOn);
+  h.calls.Take();
+
+  SwitchSoundByKey();
+  EXPECT_FALSE(g_Info.soundOn);
+  EXPECT_FALSE(h.store->GetBool("data_SoundState"));
+  EXPECT_EQ(h.calls.Take(),
+            (std::vector<std::string>{"effect se_push_btn.wav", "music-stop", "effect-stop-all"}));
+
+  SwitchSoundByKey();
+  EXPECT_TRUE(g_Info.soundOn);
+  EXPECT_TRUE(h.store->GetBool("data_SoundState"));
+  EXPECT_EQ(h.calls.Take(), (std::vector<std::string>{"effect se_push_btn.wav"}));
+}
+
+}  // namespace
+}  // namespace dd
