@@ -61,6 +61,11 @@ std::string RunFlags(GameHarness& h) {
 std::string Nothing(GameHarness&) {
   return "";
 }
+std::string BattleFlags(GameHarness& h) {
+  const MapLayer* run = Run(h);
+  if (!run->run.inBattle) return "no battle";
+  return run->run.reelsSpinning ? "spinning" : "idle";
+}
 std::string Sound(GameHarness& h) {
   return std::string(g_Info.soundOn ? "on" : "off") + ", saved " +
          (h.store->GetBool("data_SoundState") ? "on" : "off");
@@ -79,6 +84,14 @@ const Node* OptionClose(GameHarness& h) {
 }
 
 void NoSetUp(GameHarness&) {}
+void Battle(GameHarness& h) {
+  Run(h)->MapEventBattle();
+  h.engine->Wait(3.0);
+}
+void ResultScreen(GameHarness& h) {
+  Run(h)->GameOver();
+  h.engine->Wait(3.0);
+}
 void OpenBag(GameHarness& h) {
   h.engine->Tap({255, 425});
 }
@@ -106,95 +119,92 @@ void ShopPopup(GameHarness& h) {
   h.engine->Wait(0.5);
 }
 
+// Where a finger presses the buttons that are pictures rather than fixed rectangles.
+Vec2 HubStart(GameHarness& h) {
+  return Centre(Hub(h)->DungeonButton(0));
+}
+Vec2 SoundSwitchItem(GameHarness& h) {
+  return Centre(Hub(h)->OptionMenu()->Children().front().get());
+}
+Vec2 OptionCloseItem(GameHarness& h) {
+  return Centre(OptionClose(h));
+}
+Vec2 CreditsItem(GameHarness& h) {
+  return Centre(MenuItemOf(Hub(h)->PageOverlay(), 0));
+}
+Vec2 NoticeFirst(GameHarness& h) {
+  return Centre(MenuItemOf(RunNotice(h), 0));
+}
+Vec2 NoticeSecond(GameHarness& h) {
+  return Centre(MenuItemOf(RunNotice(h), 1));
+}
+Vec2 PopupBuy(GameHarness& h) {
+  return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 0));
+}
+Vec2 PopupCancel(GameHarness& h) {
+  return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 1));
+}
+
+std::string ShopNotice(GameHarness& h) {
+  return h.Screen<Shop>()->NoticeText();
+}
+std::string ShopPopupShown(GameHarness& h) {
+  return h.Screen<Shop>()->ItemPopup() ? "popup" : "none";
+}
+
 struct KeyCase {
   const char* name;
   const char* start;  // the --start scene; "" for the title
   void (*setUp)(GameHarness&);
   Key key;
-  // Where a finger presses the button the key stands for.
-  Vec2 (*button)(GameHarness&);
+  // Where a finger presses the button the key stands for: a rectangle's middle, or found on
+  // the screen when the button is a picture.
+  Vec2 at;
+  Vec2 (*found)(GameHarness&);
   // What the press changed, read after it.
   std::string (*probe)(GameHarness&);
   const char* scene;  // the scene on screen a second later
   const char* probed;
 };
 
+constexpr const char* kWalkOn = "dice idle, notice shut, bag shut, pub out";
+
+// One case a row reads better than one field a line.
+// clang-format off
 const KeyCase kCases[] = {
-    {"title: main starts the game", "", NoSetUp, Key::kMain,
-     [](GameHarness&) {
-       return Vec2{160, 240};
-     },
-     Nothing, "OpeningScene", ""},
-    {"hub: main starts level 1", "RankScene", NoSetUp, Key::kMain,
-     [](GameHarness& h) { return Centre(Hub(h)->DungeonButton(0)); }, Nothing, "MapLayer", ""},
-    {"hub: sound on the option page", "RankScene", OptionPage, Key::kSound,
-     [](GameHarness& h) { return Centre(Hub(h)->OptionMenu()->Children().front().get()); }, Sound,
-     "RankScene", "off, saved off"},
-    {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack,
-     [](GameHarness& h) { return Centre(OptionClose(h)); }, HubPage, "RankScene", "none"},
-    {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack,
-     [](GameHarness& h) { return Centre(MenuItemOf(Hub(h)->PageOverlay(), 0)); }, HubPage,
-     "RankScene", "none"},
-    {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain,
-     [](GameHarness&) {
-       return Vec2{222, 58};
-     },
-     RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
-    {"run: back closes the bag", "MapLayer", OpenBag, Key::kBack,
-     [](GameHarness&) {
-       return Vec2{255, 425};
-     },
-     RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub out"},
-    {"run: main is a notice's OK", "MapLayer", Trap, Key::kMain,
-     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
-     "dice idle, notice shut, bag shut, pub out"},
-    {"run: back is a notice's OK when that is all it has", "MapLayer", Trap, Key::kBack,
-     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
-     "dice idle, notice shut, bag shut, pub out"},
-    {"run: main is the pub's yes", "MapLayer", PubOffer, Key::kMain,
-     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 0)); }, RunFlags, "MapLayer",
-     "dice idle, notice shut, bag shut, pub in"},
-    {"run: back is the pub's no", "MapLayer", PubOffer, Key::kBack,
-     [](GameHarness& h) { return Centre(MenuItemOf(RunNotice(h), 1)); }, RunFlags, "MapLayer",
-     "dice idle, notice shut, bag shut, pub out"},
-    {"run: back leaves the pub", "MapLayer", InPub, Key::kBack,
-     [](GameHarness&) {
-       return Vec2{70, 58};
-     },
-     RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub out"},
-    {"inventory: back goes to the hub", "SceneInven", NoSetUp, Key::kBack,
-     [](GameHarness&) {
-       return Vec2{20, 463};
-     },
-     Nothing, "RankScene", ""},
-    {"shop: main is the start button", "Shop", NoSetUp, Key::kMain,
-     [](GameHarness&) {
-       return Vec2{275.5f, 3};
-     },
-     Nothing, "RankScene", ""},
-    {"shop: back goes to the hub", "Shop", NoSetUp, Key::kBack,
-     [](GameHarness&) {
-       return Vec2{20, 463};
-     },
-     Nothing, "RankScene", ""},
-    {"shop: main is a popup's Buy", "Shop", ShopPopup, Key::kMain,
-     [](GameHarness& h) { return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 0)); },
-     [](GameHarness& h) { return h.Screen<Shop>()->NoticeText(); }, "Shop", "Not enough Gold."},
-    {"shop: back is a popup's Cancel", "Shop", ShopPopup, Key::kBack,
-     [](GameHarness& h) { return Centre(MenuItemOf(h.Screen<Shop>()->ItemPopup(), 1)); },
-     [](GameHarness& h) { return std::string(h.Screen<Shop>()->ItemPopup() ? "popup" : "none"); },
-     "Shop", "none"},
-    {"treasure room: main is the start button", "CollectingRoomScene", NoSetUp, Key::kMain,
-     [](GameHarness&) {
-       return Vec2{275.5f, 3};
-     },
-     Nothing, "RankScene", ""},
-    {"treasure room: back goes to the hub", "CollectingRoomScene", NoSetUp, Key::kBack,
-     [](GameHarness&) {
-       return Vec2{20, 463};
-     },
-     Nothing, "RankScene", ""},
+    {"title: main starts the game", "", NoSetUp, Key::kMain, {160, 240}, nullptr, Nothing, "OpeningScene", ""},
+    {"hub: main starts level 1", "RankScene", NoSetUp, Key::kMain, {}, HubStart, Nothing, "MapLayer", ""},
+    {"hub: sound on the option page", "RankScene", OptionPage, Key::kSound, {}, SoundSwitchItem, Sound, "RankScene", "off, saved off"},
+    {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack, {}, OptionCloseItem, HubPage, "RankScene", "none"},
+    {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack, {}, CreditsItem, HubPage, "RankScene", "none"},
+    {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain, {222, 58}, nullptr, RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
+    {"run: back closes the bag", "MapLayer", OpenBag, Key::kBack, {255, 425}, nullptr, RunFlags, "MapLayer", kWalkOn},
+    {"run: main is a notice's OK", "MapLayer", Trap, Key::kMain, {}, NoticeFirst, RunFlags, "MapLayer", kWalkOn},
+    {"run: back is a notice's OK when that is all it has", "MapLayer", Trap, Key::kBack, {}, NoticeFirst, RunFlags, "MapLayer", kWalkOn},
+    {"run: main is the pub's yes", "MapLayer", PubOffer, Key::kMain, {}, NoticeFirst, RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub in"},
+    {"run: back is the pub's no", "MapLayer", PubOffer, Key::kBack, {}, NoticeSecond, RunFlags, "MapLayer", kWalkOn},
+    {"run: main spins the battle's reels", "MapLayer", Battle, Key::kMain, {222, 58}, nullptr, BattleFlags, "MapLayer", "spinning"},
+    {"run: main goes on from the result screen", "MapLayer", ResultScreen, Key::kMain, {2.5f, 2}, nullptr, Nothing, "RankScene", ""},
+    {"run: back leaves the pub", "MapLayer", InPub, Key::kBack, {70, 58}, nullptr, RunFlags, "MapLayer", kWalkOn},
+    {"inventory: back goes to the hub", "SceneInven", NoSetUp, Key::kBack, {20, 463}, nullptr, Nothing, "RankScene", ""},
+    {"shop: main is the start button", "Shop", NoSetUp, Key::kMain, {275.5f, 3}, nullptr, Nothing, "RankScene", ""},
+    {"shop: back goes to the hub", "Shop", NoSetUp, Key::kBack, {20, 463}, nullptr, Nothing, "RankScene", ""},
+    {"shop: main is a popup's Buy", "Shop", ShopPopup, Key::kMain, {}, PopupBuy, ShopNotice, "Shop", "Not enough Gold."},
+    {"shop: back is a popup's Cancel", "Shop", ShopPopup, Key::kBack, {}, PopupCancel, ShopPopupShown, "Shop", "none"},
+    {"treasure room: main is the start button", "CollectingRoomScene", NoSetUp, Key::kMain, {275.5f, 3}, nullptr, Nothing, "RankScene", ""},
+    {"treasure room: back goes to the hub", "CollectingRoomScene", NoSetUp, Key::kBack, {20, 463}, nullptr, Nothing, "RankScene", ""},
 };
+// clang-format on
+
+// Starts the game as --start does and lets the first fade end.
+void Launch(GameHarness& h, const char* start) {
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  CommandLine options;
+  options.startScene = start;
+  std::string error;
+  ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
+  h.engine->Wait(1.0);
+}
 
 struct Outcome {
   std::string scene;
@@ -205,12 +215,7 @@ struct Outcome {
 // Plays the case's screen to its situation, then presses the key or the button.
 Outcome Play(const KeyCase& c, bool byKey) {
   GameHarness h;
-  std::unique_ptr<GameHooks> game = MakeGameHooks();
-  CommandLine options;
-  options.startScene = c.start;
-  std::string error;
-  EXPECT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
-  h.engine->Wait(1.0);
+  Launch(h, c.start);
   c.setUp(h);
   h.calls.Take();
   if (byKey) {
@@ -221,7 +226,7 @@ Outcome Play(const KeyCase& c, bool byKey) {
     keys.Release(h.engine->director, c.key);
     h.engine->Frames(1);
   } else {
-    h.engine->Tap(c.button(h));
+    h.engine->Tap(c.found ? c.found(h) : c.at);
   }
   h.engine->Wait(1.0);
   Outcome out{h.SceneName(), h.calls.Take(), ""};
@@ -260,24 +265,14 @@ TEST(KeyTables, AKeyStandsForNothingWhereTheScreenHasNoSuchButton) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness h;
-    std::unique_ptr<GameHooks> game = MakeGameHooks();
-    CommandLine options;
-    options.startScene = c.start;
-    std::string error;
-    ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
-    h.engine->Wait(1.0);
+    Launch(h, c.start);
     EXPECT_FALSE(ScreenKeyTarget(*h.engine->director.RunningScene(), c.key).has_value());
   }
 }
 
 TEST(KeyTables, AKeyHeldDownIsOneTouchAndOtherKeysWaitForIt) {
   GameHarness h;
-  std::unique_ptr<GameHooks> game = MakeGameHooks();
-  CommandLine options;
-  options.startScene = "MapLayer";
-  std::string error;
-  ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
-  h.engine->Wait(1.0);
+  Launch(h, "MapLayer");
   Scene& running = *h.engine->director.RunningScene();
   KeyTouches keys;
   ASSERT_TRUE(keys.Press(h.engine->director, Key::kMain, ScreenKeyTarget(running, Key::kMain)));
@@ -296,12 +291,7 @@ TEST(KeyTables, AKeyHeldDownIsOneTouchAndOtherKeysWaitForIt) {
 
 TEST(KeyTables, TheSoundKeyAwayFromTheOptionPageTurnsTheSameSettingAndSilencesTheMusic) {
   GameHarness h;
-  std::unique_ptr<GameHooks> game = MakeGameHooks();
-  CommandLine options;
-  options.startScene = "MapLayer";
-  std::string error;
-  ASSERT_TRUE(LaunchFirstScene(options, *game, h.engine->director, &error)) << error;
-  h.engine->Wait(1.0);
+  Launch(h, "MapLayer");
   ASSERT_TRUE(g_Info.soundOn);
   h.calls.Take();
 
