@@ -9,8 +9,9 @@
 namespace dd {
 namespace {
 
-// How long the autopilot looks away while the screen is busy: a tenth of a second.
-constexpr long kGlance = 6;
+// A story scene is watched a second at a time; the boss chest takes a second and a half to open.
+constexpr long kWatchFrames = 60;
+constexpr long kChestOpeningFrames = 90;
 
 // Where the title can be touched without hitting its banner.
 constexpr Vec2 kTitleTouch{160, 300};
@@ -79,7 +80,7 @@ void Autopilot::Entered(const std::string& scene) {
 }
 
 Gesture Autopilot::Next(const ScreenView& view, const PartyFacts& facts) {
-  if (view.transition) return Gesture::Wait(kGlance);
+  if (view.transition) return Gesture::Wait(kGlanceFrames);
   if (view.scene != scene_) Entered(view.scene);
   if (view.scene == "LoadingLayer") return Gesture::Tap(kTitleTouch);
   if (view.scene == "RankScene") return Hub(view);
@@ -88,7 +89,7 @@ Gesture Autopilot::Next(const ScreenView& view, const PartyFacts& facts) {
   if (view.scene == "SceneInven") return Inventory(view);
   if (view.scene == "CollectingRoomScene") return Gesture::Tap(places::kCornerBack);
   // The prologue and the ending are watched to their end.
-  return Gesture::Wait(kGlance * 10);
+  return Gesture::Wait(kWatchFrames);
 }
 
 Gesture Autopilot::Hub(const ScreenView& view) {
@@ -123,7 +124,7 @@ Gesture Autopilot::Result(const ScreenView& view) {
   (void)view;
   ++resultTaps_;
   // The boss chest shakes and opens first; what it gives is stored only when it opens.
-  if (resultTaps_ == 1) return Gesture::Wait(kGlance * 15);
+  if (resultTaps_ == 1) return Gesture::Wait(kChestOpeningFrames);
   // After the first victory over the last boss the shop button stays shut: the back button
   // leads on to the ending.
   if (resultTaps_ == 2) return Gesture::Tap(places::kResultShop);

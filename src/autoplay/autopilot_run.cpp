@@ -5,7 +5,6 @@
 namespace dd {
 namespace {
 
-constexpr long kGlance = 6;
 constexpr int kPubSpinPrice = 10;
 constexpr int kHunchbackTaps = 10;
 
@@ -42,7 +41,7 @@ Gesture Autopilot::Run(const ScreenView& view, const PartyFacts& facts) {
 Gesture Autopilot::RunNotice(const ScreenView& view) {
   const ViewButton* yes = view.Button(pictures::kAnswers, 68, 0);
   const ViewButton* no = view.Button(pictures::kAnswers, 136, 0);
-  if (!yes) return Gesture::Wait(kGlance);
+  if (!yes) return Gesture::Wait(kGlanceFrames);
   bool answer = true;  // OK, or yes
   if (no && view.Text("Do you want to exit the dungeon")) {
     answer = Below(view.RunInt("hp"), view.RunInt("maxHp"), strategy_.exitBelowHpPercent);
@@ -57,7 +56,7 @@ Gesture Autopilot::RunNotice(const ScreenView& view) {
 
 Gesture Autopilot::Pub(const ScreenView& view) {
   if (view.RunFlag("reelsSpinning")) return Gesture::Tap(places::kAction);
-  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlance);
+  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlanceFrames);
   const int purse = view.RunInt("runMoney");
   if (purse >= kPubSpinPrice && purse > strategy_.pubSpinsAboveGold) {
     return Gesture::Tap(places::kAction);
@@ -92,7 +91,7 @@ bool Autopilot::UseFromBag(const ScreenView& view, const PartyFacts& facts, Gest
 
 Gesture Autopilot::Battle(const ScreenView& view, const PartyFacts& facts) {
   if (view.RunFlag("reelsSpinning")) return Gesture::Tap(places::kAction);
-  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlance);
+  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlanceFrames);
   Gesture gesture;
   if (UseFromBag(view, facts, &gesture)) return gesture;
 
@@ -125,7 +124,8 @@ Gesture Autopilot::Walk(const ScreenView& view, const PartyFacts& facts) {
       return Gesture::Tap(shown.centre);
     }
   }
-  if (view.RunFlag("diceBusy") || view.RunFlag("actionRunning")) return Gesture::Wait(kGlance);
+  if (view.RunFlag("diceBusy") || view.RunFlag("actionRunning"))
+    return Gesture::Wait(kGlanceFrames);
   Gesture gesture;
   if (UseFromBag(view, facts, &gesture)) return gesture;
   hunchbackTaps_ = 0;

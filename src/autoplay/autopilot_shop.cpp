@@ -6,7 +6,6 @@
 namespace dd {
 namespace {
 
-constexpr long kGlance = 6;
 constexpr int kGoodPrice = 500;
 constexpr int kViking = 4;
 
@@ -100,7 +99,7 @@ Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
     if (levelling && (view.Text("Not enough Gold.") || view.Text(kMaxLevelText))) ++shopStep_;
     return Gesture::Tap(ok->centre);
   }
-  return Gesture::Wait(kGlance);
+  return Gesture::Wait(kGlanceFrames);
 }
 
 Gesture Autopilot::Shop(const ScreenView& view, const PartyFacts& facts) {

@@ -7,6 +7,10 @@
 
 namespace dd {
 
+// How long the autopilot looks away while the screen is busy: a fifth of a second, about a
+// player's reaction time.
+constexpr long kGlanceFrames = 12;
+
 // One thing the autopilot's finger does, then how long it lets the screen move on before it
 // looks again.
 struct Gesture {
