@@ -14,6 +14,7 @@
 #include "hub/hub_touches.h"
 #include "platform/engine/scene.h"
 #include "state/info.h"
+#include "state/record_loader.h"
 #include "support/game_fixture.h"
 
 namespace dd::testing {
@@ -23,12 +24,15 @@ constexpr double kFrame = 1.0 / 60.0;
 // Far more than a session of a few runs needs; reaching it means the autopilot is stuck.
 constexpr long kFrameBudget = 60L * 60 * 60 * 2;
 
-class AutoplaySoak : public ::testing::TestWithParam<long> {
+class AutoplaySoak : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game_.clock = VirtualClock(GetParam());
+  // From the title, as a launch does.
+  void Begin(long epoch) {
+    game_.clock = VirtualClock(epoch);
     game_.Run(BuildScene("LoadingLayer"));
   }
+  // Plays until `runs` runs are over, checking the store and the screens on the way.
+  void Play(const Strategy& strategy, std::size_t runs);
 
   void Step() {
     game_.clock.Advance(kFrame);
@@ -74,8 +78,7 @@ class AutoplaySoak : public ::testing::TestWithParam<long> {
   long frames_ = 0;
 };
 
-TEST_P(AutoplaySoak, EveryRunKeepsTheStoreAndScreensSound) {
-  constexpr std::size_t kRuns = 10;
+void AutoplaySoak::Play(const Strategy& strategy, std::size_t runs) {
   KeyValueStore& store = *game_.store;
   int itemsExpected = 0;
   int soldBefore = 0;
@@ -129,21 +132,43 @@ TEST_P(AutoplaySoak, EveryRunKeepsTheStoreAndScreensSound) {
       ASSERT_EQ(reachable, std::set<int>(unlocked.begin(), unlocked.end()));
     }
   };
-  AutoplaySession session(game_.engine->director, Strategy(), std::move(hooks));
+  AutoplaySession session(game_.engine->director, strategy, std::move(hooks));
   sessionPtr = &session;
 
-  while (session.Log().Runs().size() < kRuns && frames_ < kFrameBudget &&
+  while (session.Log().Runs().size() < runs && frames_ < kFrameBudget &&
          !::testing::Test::HasFatalFailure()) {
     session.Frame(Now());
     Step();
   }
   if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_EQ(session.Log().Runs().size(), kRuns) << "the autopilot stopped making progress";
+  ASSERT_EQ(session.Log().Runs().size(), runs) << "the autopilot stopped making progress";
 }
 
-// Seeds picked for variety: one session that hires in the pub, others that die early or late.
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySoak,
-                         ::testing::Values(1700000000L, 1712345678L, 1000004L));
+class FreshSave : public AutoplaySoak, public ::testing::WithParamInterface<long> {};
+
+TEST_P(FreshSave, EveryRunKeepsTheStoreAndScreensSound) {
+  Begin(GetParam());
+  Play(Strategy(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FreshSave, ::testing::Values(1700000000L, 1712345678L, 1000004L));
+
+// Level 3's pub offers the monk: with gold kept back for him the autopilot hires him, and the
+// checks hold through the hire, when the purse may end a run below zero.
+TEST_F(AutoplaySoak, HiresInThePubOfLevelThree) {
+  KeyValueStore& store = *game_.store;
+  LoadOrInitialiseRecord(g_Info, store);
+  for (int level = 1; level <= 2; ++level) {
+    for (int area = 1; area <= 3; ++area) store.SetBool(keys::DungeonCleared(level, area), true);
+  }
+  store.SetInt(keys::Money(), 2000);
+  store.SetInt(keys::CharacterLv(0), 12);
+  Strategy saver;
+  saver.keepGold = 1000;
+  Begin(1700000000);
+  Play(saver, 4);
+  EXPECT_TRUE(store.GetBool(keys::CharacterActive(1))) << "the monk was never hired";
+}
 
 }  // namespace
 }  // namespace dd::testing
