@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -62,6 +66,53 @@ TEST(GeneratedAssets, FontsAreCopiedAndTheFolderStaysSmall) {
   for (const auto& entry : fs::directory_iterator(DD_ASSET_DIR))
     if (entry.is_regular_file()) total += entry.file_size();
   EXPECT_LT(total, 30u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace dd::forge
+
+namespace dd::forge {
+namespace {
+
+// The explosion and the meteor are fire and light: drawn over the dark battle at up to four
+// times their size, no cell may hold a dark, solid body, and every cell fades out before its
+// border so that no edge shows. The explosion starts from a white-hot core.
+TEST(GeneratedAssets, FireEffectsAreBrightAndFadeBeforeTheirEdges) {
+  struct Sheet {
+    const char* file;
+    int cellWidth, cellHeight;
+  };
+  for (const Sheet& sheet :
+       {Sheet{"img_eff_blow(115x108).png", 115, 108}, Sheet{"eff_meteo00(100).png", 100, 100}}) {
+    SCOPED_TRACE(sheet.file);
+    SDL_Surface* loaded = IMG_Load((std::string(DD_ASSET_DIR) + "/" + sheet.file).c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    auto pixel = [rgba](int x, int y) {
+      return static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    };
+    for (int cell = 0; cell < rgba->w / sheet.cellWidth; ++cell) {
+      int darkSolid = 0, edgeAlpha = 0, brightest = 0;
+      for (int y = 0; y < sheet.cellHeight; ++y) {
+        for (int x = 0; x < sheet.cellWidth; ++x) {
+          const std::uint8_t* p = pixel(cell * sheet.cellWidth + x, y);
+          const int light = std::max({p[0], p[1], p[2]});
+          if (p[3] > 128 && light < 150) ++darkSolid;
+          const bool edge = x < 2 || y < 2 || x >= sheet.cellWidth - 2 || y >= sheet.cellHeight - 2;
+          if (edge) edgeAlpha = std::max<int>(edgeAlpha, p[3]);
+          if (p[3] > 200) brightest = std::max<int>(brightest, std::min({p[0], p[1], p[2]}));
+        }
+      }
+      EXPECT_EQ(darkSolid, 0) << "cell " << cell;
+      EXPECT_LE(edgeAlpha, 8) << "cell " << cell;
+      if (cell == 0) {
+        EXPECT_GE(brightest, 235) << "a white-hot core";
+      }
+    }
+    SDL_FreeSurface(rgba);
+  }
 }
 
 }  // namespace

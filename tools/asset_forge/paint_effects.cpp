@@ -117,21 +117,47 @@ void DragonFire(cairo_t* cr, const Frame& f) {
   }
 }
 
-void Explosion(cairo_t* cr, const Frame& f) {
-  const double r = std::min(f.w, f.h) * (0.15 + 0.35 * f.t);
-  const double fade = 1 - f.t * 0.8;
-  if (f.t > 0.5) {
-    for (int i = 0; i < 6; ++i) {
-      double a = i * M_PI / 3 + f.t;
-      Glow(cr, f.w / 2 + std::cos(a) * r * 0.8, f.h / 2 + std::sin(a) * r * 0.8, r * 0.5,
-           Hex(0x5a4a42), 0.6 * (f.t - 0.3));
-    }
+// Thin wedges of light from the centre, fading along their length.
+void LightRays(cairo_t* cr, double cx, double cy, double reach, int count, double turn,
+               double alpha) {
+  for (int i = 0; i < count; ++i) {
+    const double a = turn + i * 2 * M_PI / count;
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, reach, a - 0.06, a + 0.06);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.8, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.75, 0.3, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
   }
-  Glow(cr, f.w / 2, f.h / 2, r * 1.3, Hex(0xff4a1a), 0.8 * fade);
-  Glow(cr, f.w / 2, f.h / 2, r, Hex(0xffd04a), fade);
-  if (f.t < 0.5) {
-    StarPath(cr, f.w / 2, f.h / 2, r * 1.1, r * 0.5, 8, f.t * 2);
-    SetColor(cr, Hex(0xfff6d0), 1 - f.t * 2);
+}
+
+// A burst of fire and light: a white-hot core that swells and cools, tongues of flame that push
+// out and redden, rays and sparks in the first moments. Every layer is a glow whose rim is
+// transparent, so the burst never shows an edge, however far it is scaled up.
+void Explosion(cairo_t* cr, const Frame& f) {
+  const double s = std::min(f.w, f.h);
+  const double cx = f.w / 2, cy = f.h / 2;
+  const double grow = 0.35 + 0.65 * std::sqrt(f.t);
+  const double fade = 1 - 0.85 * f.t;
+  const Rgb hot = Hex(0xffe27a), flame = Hex(0xff8a2a), ember = Hex(0xff4a1a);
+  Glow(cr, cx, cy, s * 0.5 * grow, ember, 0.5 * fade);
+  for (int i = 0; i < 9; ++i) {
+    const double a = i * 2 * M_PI / 9 + Hash01(800, i) * 0.5;
+    const double d = s * (0.1 + 0.16 * grow) * (0.85 + 0.3 * Hash01(801, i));
+    Glow(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, s * (0.08 + 0.1 * grow),
+         Mix(hot, flame, f.t), 0.8 * fade);
+  }
+  if (f.t < 0.7) LightRays(cr, cx, cy, s * (0.3 + 0.18 * f.t), 10, f.t, 0.9 * (1 - f.t / 0.7));
+  Glow(cr, cx, cy, s * 0.3 * grow, hot, 0.95 * fade);
+  Glow(cr, cx, cy, s * (0.17 - 0.08 * f.t), {1, 1, 1}, 1 - 0.9 * f.t);
+  for (int i = 0; i < 10; ++i) {
+    const double a = Hash01(802, i) * 2 * M_PI;
+    const double d = s * (0.12 + 0.3 * f.t) * (0.7 + 0.3 * Hash01(803, i));
+    StarPath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 4, 1.3, 4, a);
+    SetColor(cr, Hex(0xfff6d0), 1 - f.t);
     cairo_fill(cr);
   }
 }
@@ -170,9 +196,9 @@ void Meteor(cairo_t* cr, const Frame& f) {
   for (int i = 1; i <= 5; ++i)
     Glow(cr, cx - i * 9, cy - i * 9, 22 - i * 2.5, Hex(0xff7a1a), 0.45 + 0.05 * (f.index % 2));
   Flames(cr, cx, cy, 16, 40 + f.index, 1);
-  cairo_arc(cr, cx + 2, cy + 2, 11, 0, 2 * M_PI);
-  SetColor(cr, Hex(0x6a3a1a));
-  cairo_fill(cr);
+  // A white-hot head: the rock burns as it falls.
+  Glow(cr, cx + 2, cy + 2, 13, Hex(0xfff2b0), 1);
+  Glow(cr, cx + 2, cy + 2, 7, {1, 1, 1}, 1);
 }
 
 void Aura(cairo_t* cr, const Frame& f) {
