@@ -57,11 +57,8 @@ TEST_F(StorySceneTest, PrologueRunsItsTimelineThenFadesToTheHub) {
   engine.Wait(3.6);  // 21.6 s
   EXPECT_EQ(SceneName(), "OpeningScene");
   EXPECT_FALSE(engine.director.InTransition());
-  engine.Wait(0.5);
+  EXPECT_NEAR(game.NextFadeSeconds(0.5), 0.8, 0.02);
   EXPECT_EQ(SceneName(), "RankScene");
-  EXPECT_TRUE(engine.director.InTransition());
-  engine.Wait(0.9);
-  EXPECT_FALSE(engine.director.InTransition());
   EXPECT_EQ(calls.Count("music bg_title_opening.mp3"), 0);
 }
 
@@ -82,7 +79,7 @@ TEST_F(StorySceneTest, EndingPlaysOnceThenMarksTheGameCleared) {
     engine.Wait(18.0);
     EXPECT_EQ(SceneName(), "EndingScene");
     EXPECT_FALSE(store->GetBool(keys::GameClearOk()));
-    engine.Wait(0.3);
+    EXPECT_NEAR(game.NextFadeSeconds(0.3), 0.1, 0.02);
     EXPECT_EQ(SceneName(), "RankScene");
     EXPECT_TRUE(store->GetBool(keys::GameClearOk()));
     game.ReopenStore();

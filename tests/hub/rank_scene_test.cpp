@@ -168,7 +168,7 @@ TEST_F(RankSceneTest, HubButtonsLeadToTheirScreens) {
     engine.Frames(1);
     EXPECT_EQ(SceneName(), "RankScene") << "a press alone stays";
     engine.director.Touch(TouchPhase::kEnded, {5, 300});
-    engine.Wait(0.2);
+    EXPECT_NEAR(game.NextFadeSeconds(0.2), 0.1, 0.02) << c.scene;
     EXPECT_EQ(SceneName(), c.scene);
     if (std::string(c.scene) == "Shop") {
       EXPECT_FALSE(g_Info.returnToTreasureRoom);

@@ -58,6 +58,22 @@ class GameHarness {
     Scene* scene = engine->director.RunningScene();
     return scene ? scene->ClassName() : "";
   }
+  // Steps frames until the next scene switch (at most `withinSeconds`) and returns how long its
+  // fade lasts; -1 when no switch came.
+  double NextFadeSeconds(double withinSeconds) {
+    const std::string from = SceneName();
+    const double frame = EngineHarness::kFrame;
+    for (double waited = 0; SceneName() == from; waited += frame) {
+      if (waited > withinSeconds) return -1;
+      engine->Frames(1);
+    }
+    double fade = 0;
+    while (engine->director.InTransition()) {
+      engine->Frames(1);
+      fade += frame;
+    }
+    return fade;
+  }
   // The layer of the running scene, as the screen's class; nullptr when it is another.
   template <class T>
   T* Screen() const {
