@@ -107,6 +107,23 @@ TEST_F(BattleFlow, AKillingBlowPaysGoldAndTheTouchEndsTheBattle) {
   EXPECT_EQ(layer->MonsterFields().hp, 0);
 }
 
+// The hero's turn rolls the critical first and the hit after it: a 0 then a 60 is a critical
+// blow that lands, where the other order would be no critical and a miss.
+TEST_F(BattleFlow, TheCriticalIsRolledBeforeTheHit) {
+  StartRun();
+  EnterBattle(0);
+  Foe().hp = 1000;
+  ASSERT_EQ(Hero().luk, 20);
+  ASSERT_EQ(Hero().hitRate, 2);
+  layer->battle.battleAction = 1;
+  for (long d : {0, 60, 1}) rng.Push(d);  // critical (0 % 99 < 2), hit (60 + 22), odd
+  const std::size_t used = rng.Used();
+  layer->BeforePlayerAttackProcess();
+  harness.Wait(0.2);
+  EXPECT_EQ(rng.Used() - used, 3u);
+  EXPECT_EQ(Foe().hp, 1000 - 2 * 2 * (2 * Hero().atk - 5)) << "a doubled blow on DEF 5";
+}
+
 TEST_F(BattleFlow, KillingTheBossMarksItsArea) {
   g_Info.dungeonLv = 2;
   g_Info.dungeonArea = 3;

@@ -16,13 +16,14 @@ CombatHero Hero(int atk, int luk = 20) {
   return h;
 }
 
+// The monster's LUK differs from the hero's, so a blow that reads the wrong side's luck shows.
 MonsterStats Monster(int hp, int def, int kind = 1) {
   MonsterStats m;
   m.hp = hp;
   m.def = def;
   m.kind = kind;
   m.atk = 4;
-  m.luk = 20;
+  m.luk = 31;
   return m;
 }
 
@@ -46,7 +47,7 @@ TEST(HeroDamage, Formula) {
       {"odd draw", 15, 0, 1.0f, 5, 0, 1, false, false, false, {1}, 50},
       {"chance", 15, 0, 1.0f, 5, 0, 1, true, false, false, {1}, 100},
       {"chance and critical", 15, 0, 1.0f, 5, 0, 1, true, true, false, {1}, 200},
-      {"even draw adds luck", 15, 0, 1.0f, 5, 0, 1, false, false, false, {2, 39}, 69},
+      {"even draw adds the hero's luck", 15, 0, 1.0f, 5, 0, 1, false, false, false, {2, 39}, 69},
       {"three hero symbols", 15, 0, 1.0f, 5, 0, 2, false, false, false, {1}, 100},
       {"all three together", 15, 0, 1.0f, 5, 0, 2, true, true, false, {1}, 400},
       {"goblin shield", 15, 0, 1.0f, 5, 10, 1, false, false, false, {1}, 30},
@@ -212,7 +213,7 @@ TEST(MonsterDamage, Formula) {
   } cases[] = {
       {"high defence", 4, 10, 3, false, {1}, 1},
       {"plain", 20, 4, 3, false, {1}, 72},
-      {"even draw adds luck", 20, 4, 3, false, {0, 45}, 77},
+      {"even draw adds the monster's luck", 20, 4, 3, false, {0, 45}, 86},  // 45 % 31
       {"rampage doubles", 20, 4, 4, false, {1}, 144},
       {"chance doubles", 20, 4, 3, true, {1}, 144},
       {"both", 20, 4, 4, true, {1}, 288},

@@ -142,6 +142,12 @@ TEST(MapEventsTest, EffectsAndNoticesOfTheNoticeEvents) {
        base,
        base,
        {"You've stared meditation", "You got +(0)MP."}},
+      {"meditation wraps its draw at 101",
+       MapEvent::kMeditation,
+       101,
+       {100, 10, 30, 4},
+       {100, 11, 30, 4},
+       {"You've stared meditation", "You got +(1)MP."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,6 +211,12 @@ TEST(MapEventsTest, PoisonGasAndGoblinShieldLastTheRun) {
        100,
        0,
        {"Posionous gas flowing out!!", "Every time you throw the dice", "-(100)HP."}},
+      // The draw wraps at 501, not at 500.
+      {MapEvent::kPoisonGas,
+       501,
+       1,
+       0,
+       {"Posionous gas flowing out!!", "Every time you throw the dice", "-(1)HP."}},
       {MapEvent::kGoblinShield, 50, 0, 51, {"Goblin's Shield", "Every Monster", "+(51)DEF."}},
       {MapEvent::kGoblinShield, 51, 0, 1, {"Goblin's Shield", "Every Monster", "+(1)DEF."}},
   };

@@ -215,6 +215,8 @@ TEST_F(InventoryScreenTest, IntensifyRefusalsKeepEverything) {
     EXPECT_EQ(screen->NoticeMessage(), c.message);
     EXPECT_EQ(g_Info.money, 150);
     EXPECT_NE(screen->BagPanel()->Children().size(), 0u) << "the selection stays";
+    TapPanel(screen->BagPanel(), 1);  // intensify again while the answer is up
+    EXPECT_EQ(screen->NoticeMessage(), c.message) << "no question over the answer";
     TapNotice(0);
     EXPECT_FALSE(screen->PopupOpen());
   }
