@@ -563,3 +563,58 @@ TEST_F(BattleFlow, TheMageStepsToHerPlaceForEveryBallSheCasts) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+// Worked by hand from the rules, not taken from the game: a level-1 run set up at the second
+// 1000010 seeds srand48(1000010), whose first lrand48() draws are
+//   d0 402689071   d1 558453741   d2  93137715   d3 706074118   d4  764361377
+//   d5 1286402543  d6  20807202   d7 849247347   d8 1495083163  d9 1066404225
+//   d10 1473980305 d11 969072464  d12 711189244
+// The warrior at level 1: ATK 15, DEF 4, LUK 20, hit rate 2, HP 250; his plain blow is (0, 1.0).
+//   battle start:   kind = d0 % 3 + 1 = 1 + 1 = 2: area 1's second monster, HP 80, ATK 4, DEF 6,
+//                   LUK 20
+//   hero turn:      critical d1 % 99 = 87, not < 2: none
+//                   hit d2 % 101 + LUK 20 + rate 2 = 60 + 22 = 82, not < 35: lands
+//                   d3 even, so the luck part d4 % 20 = 17 is added
+//                   damage 1 = 1 x (2 x (2 x trunc(15 x 1.0 + 0) - 6) + 17) = 48 + 17 = 65
+//   monster turn:   hit d5 % 101 + LUK 20 = 85 + 20 = 105, not < 55: lands
+//                   d6 even, so d7 % 20 = 7 is added
+//                   damage 2 = (3 - 2) x (2 x (2 x 4 - DEF 4) + 7) = 8 + 7 = 15
+//                   then the hero shakes by d8 % 10 + 2 = 5
+//   hero turn:      critical d9 % 99 = 84: none; hit d10 % 101 + 22 = 41 + 22 = 63: lands
+//                   d11 even, d12 % 20 = 4
+//                   damage 3 = 48 + 4 = 52: the monster, at 80 - 65 = 15, falls
+TEST_F(BattleFlow, TheFirstThreeBlowsOfALevelOneBattleFromAKnownSecond) {
+  LibcRng drawn;
+  Platform().rng = &drawn;
+  clock.Advance(10);  // the second 1000010
+  StartRun();
+  layer->MapEventBattle();
+  harness.Wait(1.6);
+  ASSERT_EQ(Foe().kind, 2);
+  ASSERT_EQ(Foe().hp, 80);
+  ASSERT_EQ(Hero().hp, 250);
+
+  layer->battle.battleAction = 1;  // a hero outcome of the reels
+  layer->BeforePlayerAttackProcess();
+  harness.Wait(1.5);
+  EXPECT_EQ(layer->damageLabel->String(), "65");
+  EXPECT_EQ(Foe().hp, 80 - 65);
+
+  layer->battle.battleAction = 3;  // a monster outcome
+  layer->BeforeMonserAttackProcess();
+  harness.Wait(2.0);
+  EXPECT_EQ(layer->damageLabel->String(), "15");
+  EXPECT_EQ(Hero().hp, 250 - 15);
+
+  layer->battle.battleAction = 1;
+  layer->BeforePlayerAttackProcess();
+  harness.Wait(0.5);
+  EXPECT_EQ(layer->damageLabel->String(), "52");
+  EXPECT_EQ(Foe().hp, 15 - 52);
+}
+
+}  // namespace
+}  // namespace dd
