@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "battle/skill_icons.h"
+#include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "shop/party_rules.h"
@@ -16,11 +17,15 @@ namespace {
 constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr int kTagSkillNotice = 16;
 
-// The texts beside the skill icon start at their point: centred there they would run over it.
+// The skill-learned popup's texts are centred on their points. A name our font makes wider than
+// the popup's left part is scaled down to it: centred on 100 it keeps clear of the frame on the
+// left and of the OK button on the right.
+constexpr float kLearnedNameRoom = 184;
+
 std::shared_ptr<Label> TextAt(const std::string& text, float size, Vec2 at) {
   auto label = Label::Create(text, "", size);
-  label->SetAnchorPoint({0, 0.5f});
   label->SetPosition(at);
+  ScaleToWidth(*label, kLearnedNameRoom);
   return label;
 }
 
@@ -92,13 +97,14 @@ void Shop::ShowSkillLearned(int skill) {
   auto dim = DimmingLayer();
   auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(240, 400);
-  notice->AddChild(TextAt(kLearnedSkillText, 18, {100, 70}), 0, kTagMessage);
-  const char* name = ShopSkillName(c, skill);
-  const bool longName = !std::strcmp(name, "[ThunderBall]") || !std::strcmp(name, "[FURY01]");
-  notice->AddChild(TextAt(name, longName ? 27 : 30, {100, 50}));
+  // The icon lies under the texts, which reach over its lower edge.
   auto icon = Sprite::Create(kSkillIconSheet, SkillIconCell(c, skill));
   icon->SetPosition(60, notice->ContentSize().height / 1.6f);
   notice->AddChild(std::move(icon));
+  notice->AddChild(TextAt(kLearnedSkillText, 18, {100, 70}), 1, kTagMessage);
+  const char* name = ShopSkillName(c, skill);
+  const bool longName = !std::strcmp(name, "[ThunderBall]") || !std::strcmp(name, "[FURY01]");
+  notice->AddChild(TextAt(name, longName ? 27 : 30, {100, 50}), 1);
   auto ok = MenuItemImage::Create(Picture("img_btn_shop01(68x46).png", {68, 0, 68, 46}),
                                   Picture("img_btn_shop01(68x46).png", {68, 46, 68, 46}),
                                   [this](Node*) { CloseNoticeNewSkill(); });
@@ -116,10 +122,10 @@ void Shop::ShowSkillChoice() {
   auto dim = DimmingLayer();
   auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(240, 400);
-  // Wider than the original's box: our font runs wider, and a wrapped last word would be cut.
-  auto text = Label::Create(kSelectSkillText, "", 18, {240, 20}, TextAlignH::kLeft);
+  auto text = Label::Create(kSelectSkillText, "", 18, {180, 20}, TextAlignH::kLeft);
   text->SetAnchorPoint({0, 0});
   text->SetPosition(50, 20);
+  ShrinkToBox(*text);
   notice->AddChild(std::move(text), 0, kTagMessage);
 
   auto menu = Menu::Create();

@@ -71,6 +71,10 @@ TEST_F(ShopPartyTest, AnEvenLevelFromEightLetsOneSkillGoUpButNotPastTen) {
   Shop* shop = OpenShop();
   Press(ShopButton::kLevelUp);
   ASSERT_TRUE(HasLabel(shop->SkillPopup(), "Select to upgrade skill."));
+  const Label* prompt = FindLabel(shop->SkillPopup(), "Select to upgrade skill.");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->Style().box.width, 180);
+  EXPECT_EQ(prompt->Style().box.height, 20);
   std::vector<MenuItem*> skills = SkillButtons(shop);
   ASSERT_EQ(skills.size(), 3u);
   EXPECT_FALSE(skills[0]->Enabled());

@@ -62,6 +62,17 @@ class ShopScreenTest : public ScreenTest {
     return found;
   }
 
+  static const Label* FindLabel(const Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    for (const auto& child : root->Children()) {
+      if (auto* label = dynamic_cast<Label*>(child.get()); label && label->String() == text) {
+        return label;
+      }
+      if (const Label* inner = FindLabel(child.get(), text)) return inner;
+    }
+    return nullptr;
+  }
+
   static bool HasLabel(const Node* root, const std::string& text) {
     if (!root) return false;
     for (const auto& child : root->Children()) {

@@ -76,6 +76,14 @@ void Label::Render() {
   SetContentSize(HasBox(style_) ? style_.box : image_.size);
 }
 
+Size Label::TextSize() const {
+  GraphicsSource* source = ActiveGraphics();
+  if (!source || text_.empty()) return {};
+  TextStyle open = style_;
+  open.box.height = 0.0f;
+  return source->RenderText(text_, open).size;
+}
+
 void Label::Draw(Renderer& renderer, const AffineTransform& world) const {
   if (!image_.texture) return;
   const Size box = ContentSize();

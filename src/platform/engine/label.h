@@ -29,6 +29,11 @@ class Label : public Node {
   void SetHorizontalAlignment(TextAlignH align);
   void SetVerticalAlignment(TextAlignV align);
 
+  // The room its text takes, measured with the running graphics source: one line's size without
+  // a wrap box; in a box, the box's width and the height of all its wrapped lines, which can be
+  // more than the box shows.
+  Size TextSize() const;
+
   void Draw(Renderer& renderer, const AffineTransform& world) const override;
 
  private:
