@@ -13,10 +13,13 @@ function(dd_strict target)
 endfunction()
 
 # A library made of every .cpp below the given folders (not recursive into the folders of other
-# libraries), so adding a file needs no edit here.
+# libraries), so adding a file needs no edit here; SOURCES adds single files of a shared folder.
 function(dd_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;EXCLUDE;LINKS" ${ARGN})
   set(sources "")
+  foreach(file ${ARG_SOURCES})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
   foreach(dir ${ARG_DIRS})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})

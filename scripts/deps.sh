@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
   chromium
+  emscripten node-acorn libstb-dev lame
 )
 
 # The browser page's SQLite and the driver of its tests come from npm, pinned by package-lock.json.

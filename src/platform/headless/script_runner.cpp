@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "platform/engine/director.h"
-#include "platform/engine/scene.h"
+#include "platform/headless/automation_json.h"
 
 namespace dd {
 
@@ -114,24 +114,11 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string* error) {
 }
 
 nlohmann::ordered_json ScriptRunner::StateLine() const {
-  Scene* scene = director_.RunningScene();
-  nlohmann::ordered_json line;
-  line["time"] = clock_.NowSeconds();
-  line["frame"] = frames_;
-  line["scene"] = scene ? scene->ClassName() : "";
-  line["transition"] = director_.InTransition();
-  if (scene && hooks_.runState) {
-    if (std::optional<nlohmann::json> run = hooks_.runState()) {
-      line["run"] = nlohmann::ordered_json(*run);
-    }
-  }
-  return line;
+  return StateJson(director_, clock_, frames_, hooks_.runState);
 }
 
 nlohmann::ordered_json ScriptRunner::EventsLine() {
-  nlohmann::ordered_json line;
-  line["calls"] = calls_.Take();
-  return line;
+  return EventsJson(calls_);
 }
 
 void ScriptRunner::Print(const nlohmann::ordered_json& line) {

@@ -1,0 +1,46 @@
+# The browser build: dice-delve.js / .wasm / .data from the rules and screens, the SDL-free part
+# of the headless backend (for the automation's JSON) and the web backend. The pictures, fonts
+# and sounds come from a native build's asset folder, since the asset forge runs natively.
+set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
+  "The asset folder of a native build, packed into the site")
+
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+add_executable(dice-delve ${web_sources})
+set_target_properties(dice-delve PROPERTIES SUFFIX ".js")
+target_link_libraries(dice-delve PRIVATE dd_game dd_headless dd_web_common dd_memory_store
+  dd_engine dd_stb)
+dd_strict(dice-delve)
+if(EXISTS ${CMAKE_SOURCE_DIR}/src/platform/web/web_store.cpp)
+  target_compile_definitions(dice-delve PRIVATE DD_WEB_STORE=1)
+endif()
+
+# The packed asset folder: pictures and the font as they are, effects as WAV, music as MP3
+# (every browser decodes it; the desktop keeps its own files).
+set(DD_WEB_PACK ${CMAKE_BINARY_DIR}/pack)
+set(pack_stamp ${CMAKE_BINARY_DIR}/pack.stamp)
+add_custom_command(OUTPUT ${pack_stamp}
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/web_pack.sh ${DD_NATIVE_ASSETS} ${DD_WEB_PACK}
+  COMMAND ${CMAKE_COMMAND} -E touch ${pack_stamp}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web_pack.sh ${DD_NATIVE_ASSETS}/.forged
+  COMMENT "Packing the assets for the browser"
+  VERBATIM)
+add_custom_target(dd_web_pack DEPENDS ${pack_stamp})
+add_dependencies(dice-delve dd_web_pack)
+set_property(TARGET dice-delve APPEND PROPERTY LINK_DEPENDS ${pack_stamp})
+
+set(exported _main _dd_web_state _dd_web_events)
+string(REPLACE ";" "," exported "${exported}")
+target_link_options(dice-delve PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=createDiceDelve -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_FUNCTIONS=${exported}
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,cwrap,FS
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  --preload-file ${DD_WEB_PACK}@/assets)
+
+# The generator check: the game's draws for a seed, run under node by a native test.
+add_executable(lrand48-draws src/platform/web/draw_check/lrand48_draws.cpp)
+set_target_properties(lrand48-draws PROPERTIES SUFFIX ".js")
+target_link_libraries(lrand48-draws PRIVATE dd_engine)
+target_link_options(lrand48-draws PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+dd_strict(lrand48-draws)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/headless/call_log.h"
+
+namespace dd {
+
+class Director;
+
+// The objects of the automation's `state` and `events` lines, shared by a headless run and the
+// browser page so both answer the same questions the same way.
+using RunStateHook = std::function<std::optional<nlohmann::json>()>;
+
+// {"time", "frame", "scene", "transition"} and, while a run is on screen, "run".
+nlohmann::ordered_json StateJson(const Director& director, const Clock& clock, long frames,
+                                 const RunStateHook& runState);
+
+// {"calls": [...]}: the audio and host calls since the last time, which it takes.
+nlohmann::ordered_json EventsJson(CallLog& calls);
+
+}  // namespace dd

@@ -1,0 +1,147 @@
+#include "platform/web/web_audio.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "platform/log.h"
+#include "platform/web/common/sound_files.h"
+
+// The sound side lives in JavaScript: decoded buffers by path, voices by handle, one music.
+// clang-format off
+EM_JS(void, dd_audio_start, (), {
+  var Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+  var audio = { context: null, buffers: {}, voices: {}, music: null, musicToken: 0 };
+  Module.ddAudio = audio;
+  if (!Context) return;
+  try { audio.context = new Context(); } catch (e) { return; }
+  var unlock = function() {
+    if (audio.context.state !== "running") audio.context.resume();
+  };
+  ["touchstart", "touchend", "mousedown", "pointerdown", "keydown"].forEach(function(name) {
+    globalThis.addEventListener(name, unlock, true);
+  });
+});
+
+EM_JS(void, dd_audio_play, (const char* pathPtr, int loop, int handle), {
+  var audio = Module.ddAudio;
+  if (!audio || !audio.context) return;
+  var path = UTF8ToString(pathPtr);
+  var isMusic = handle === 0;
+  if (!isMusic && audio.context.state !== "running") return;
+  var token = isMusic ? ++audio.musicToken : 0;
+  var start = function(buffer) {
+    if (isMusic && token !== audio.musicToken) return;
+    var source = audio.context.createBufferSource();
+    source.buffer = buffer;
+    source.loop = !!loop;
+    source.connect(audio.context.destination);
+    source.start();
+    if (isMusic) {
+      audio.music = source;
+    } else {
+      audio.voices[handle] = source;
+      source.onended = function() { if (audio.voices[handle] === source) delete audio.voices[handle]; };
+    }
+  };
+  var known = audio.buffers[path];
+  if (known instanceof AudioBuffer) { start(known); return; }
+  var decoding = known || (audio.buffers[path] = new Promise(function(resolve, reject) {
+    var bytes = FS.readFile(path);
+    audio.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), resolve, reject);
+  }).then(function(buffer) { audio.buffers[path] = buffer; return buffer; },
+          function(e) { console.warn("dice-delve: cannot play '" + path + "'"); delete audio.buffers[path]; throw e; }));
+  decoding.then(start, function() {});
+});
+
+EM_JS(void, dd_audio_stop, (int handle), {
+  var audio = Module.ddAudio;
+  if (!audio || !audio.context) return;
+  if (handle === 0) {
+    ++audio.musicToken;
+    if (audio.music) { try { audio.music.stop(); } catch (e) {} audio.music = null; }
+    return;
+  }
+  var voice = audio.voices[handle];
+  if (voice) { try { voice.stop(); } catch (e) {} delete audio.voices[handle]; }
+});
+
+EM_JS(void, dd_audio_stop_all, (), {
+  var audio = Module.ddAudio;
+  if (!audio) return;
+  Object.keys(audio.voices).forEach(function(h) { try { audio.voices[h].stop(); } catch (e) {} });
+  audio.voices = {};
+});
+
+EM_JS(void, dd_audio_forget, (const char* pathPtr), {
+  var audio = Module.ddAudio;
+  if (audio) delete audio.buffers[UTF8ToString(pathPtr)];
+});
+// clang-format on
+
+namespace dd::web {
+namespace {
+
+bool IsFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+WebAudio::WebAudio(std::string assetFolder, CallLog& log)
+    : folder_(std::move(assetFolder)), record_(log) {
+  dd_audio_start();
+}
+
+std::string WebAudio::PathOf(const std::string& file) {
+  for (const std::string& name : SoundFileCandidates(file)) {
+    const std::string path = folder_ + "/" + name;
+    if (IsFile(path)) return path;
+  }
+  static std::set<std::string> reported;
+  if (reported.insert(file).second) LogWarning("missing asset '" + file + "'");
+  return "";
+}
+
+void WebAudio::PlayMusic(const std::string& file, bool loop) {
+  record_.PlayMusic(file, loop);
+  dd_audio_stop(0);
+  const std::string path = PathOf(file);
+  if (!path.empty()) dd_audio_play(path.c_str(), loop ? 1 : 0, 0);
+}
+
+void WebAudio::StopMusic() {
+  record_.StopMusic();
+  dd_audio_stop(0);
+}
+
+unsigned WebAudio::PlayEffect(const std::string& file, bool loop) {
+  const unsigned handle = record_.PlayEffect(file, loop);
+  const std::string path = PathOf(file);
+  if (!path.empty()) dd_audio_play(path.c_str(), loop ? 1 : 0, static_cast<int>(handle));
+  return handle;
+}
+
+void WebAudio::StopEffect(unsigned handle) {
+  record_.StopEffect(handle);
+  if (handle != 0) dd_audio_stop(static_cast<int>(handle));
+}
+
+void WebAudio::StopAllEffects() {
+  record_.StopAllEffects();
+  dd_audio_stop_all();
+}
+
+void WebAudio::PreloadEffect(const std::string& file) {
+  record_.PreloadEffect(file);
+}
+
+void WebAudio::UnloadEffect(const std::string& file) {
+  record_.UnloadEffect(file);
+  const std::string path = PathOf(file);
+  if (!path.empty()) dd_audio_forget(path.c_str());
+}
+
+}  // namespace dd::web

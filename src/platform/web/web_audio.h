@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/headless/call_log.h"
+#include "platform/headless/recording_audio.h"
+
+namespace dd::web {
+
+// Music and effects on the Web Audio API. Every call is also written to the call log with the
+// handles a headless run hands out, so the page's `events()` reads as a headless `events` line.
+// Browsers hold sound back until the player first touches the page: music asked for before
+// that starts then, effects asked for before that are dropped rather than all played at once.
+// Without Web Audio the game goes on in silence.
+class WebAudio final : public Audio {
+ public:
+  WebAudio(std::string assetFolder, CallLog& log);
+
+  void PlayMusic(const std::string& file, bool loop) override;
+  void StopMusic() override;
+  unsigned PlayEffect(const std::string& file, bool loop) override;
+  void StopEffect(unsigned handle) override;
+  void StopAllEffects() override;
+  void PreloadEffect(const std::string& file) override;
+  void UnloadEffect(const std::string& file) override;
+
+ private:
+  // The packed file for a sound name, whatever ending the game gives it; "" when none.
+  std::string PathOf(const std::string& file);
+
+  std::string folder_;
+  RecordingAudio record_;
+};
+
+}  // namespace dd::web

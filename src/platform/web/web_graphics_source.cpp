@@ -1,0 +1,87 @@
+#include "platform/web/web_graphics_source.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/web/common/text_layout.h"
+#include "platform/web/gl_renderer.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#include <stb/stb_image.h>
+
+namespace dd::web {
+namespace {
+
+constexpr const char* kFontFile = "DejaVuSans.ttf";
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+}  // namespace
+
+WebGraphicsSource::WebGraphicsSource(std::string assetFolder) : folder_(std::move(assetFolder)) {}
+
+void WebGraphicsSource::SetPixelScale(float pixelsPerPoint) {
+  if (pixelsPerPoint > 0.0f && std::isfinite(pixelsPerPoint)) pixelScale_ = pixelsPerPoint;
+}
+
+TexturePtr WebGraphicsSource::LoadTexture(const std::string& file) {
+  std::vector<unsigned char> bytes;
+  if (file.empty() || !ReadFile(folder_ + "/" + file, &bytes)) {
+    LogWarning("missing asset '" + file + "'");
+    return nullptr;
+  }
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                          &height, &channels, 4);
+  if (!pixels) {
+    LogWarning("cannot read picture '" + file + "': " + stbi_failure_reason());
+    return nullptr;
+  }
+  auto texture = std::make_shared<GlTexture>(width, height, pixels);
+  stbi_image_free(pixels);
+  return texture;
+}
+
+bool WebGraphicsSource::FontReady() {
+  if (!fontTried_) {
+    fontTried_ = true;
+    std::vector<unsigned char> bytes;
+    if (!ReadFile(folder_ + "/" + kFontFile, &bytes)) {
+      LogWarning(std::string("missing asset '") + kFontFile + "'");
+    } else if (!font_.Load(std::move(bytes))) {
+      LogWarning(std::string("cannot read the font '") + kFontFile + "'");
+    }
+  }
+  return font_.Loaded();
+}
+
+TextImage WebGraphicsSource::RenderText(const std::string& text, const TextStyle& style) {
+  TextImage image;
+  image.size = style.box;
+  if (!FontReady()) return image;
+  TextPicture picture = LayOutText(font_, text, style, pixelScale_);
+  image.size = picture.size;
+  if (picture.pixels.width == 0) return image;
+  std::vector<std::uint8_t> rgba(picture.pixels.alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < picture.pixels.alpha.size(); ++i) {
+    rgba[i * 4 + 3] = picture.pixels.alpha[i];
+  }
+  image.texture =
+      std::make_shared<GlTexture>(picture.pixels.width, picture.pixels.height, rgba.data());
+  return image;
+}
+
+}  // namespace dd::web

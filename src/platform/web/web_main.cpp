@@ -1,0 +1,285 @@
+// The game in a browser page: WebGL, Web Audio, touch and mouse, requestAnimationFrame, and the
+// automation the page reads through window.diceDelve.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_hooks.h"
+#include "platform/clock.h"
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/automation_json.h"
+#include "platform/headless/call_log.h"
+#include "platform/headless/recording_host.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl/window_loop.h"
+#include "platform/services.h"
+#include "platform/store/memory_store.h"
+#include "platform/web/common/page_arguments.h"
+#include "platform/web/common/single_touch.h"
+#include "platform/web/gl_renderer.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_graphics_source.h"
+#if DD_WEB_STORE
+#include "platform/web/web_store.h"
+#endif
+
+namespace dd::web {
+namespace {
+
+constexpr const char* kAssets = "/assets";
+constexpr const char* kCanvas = "#stage";
+
+double MonotonicSeconds() {
+  return emscripten_get_now() / 1000.0;
+}
+
+// The wall clock of a page opened with epoch=N: N at start, then real seconds.
+class EpochClock final : public Clock {
+ public:
+  explicit EpochClock(std::int64_t epoch) : epoch_(epoch), start_(MonotonicSeconds()) {}
+  std::int64_t NowSeconds() const override {
+    return epoch_ + static_cast<std::int64_t>(MonotonicSeconds() - start_);
+  }
+
+ private:
+  std::int64_t epoch_;
+  double start_;
+};
+
+struct Session {
+  CallLog calls;
+  RecordingHost host{calls};
+  LibcRng rng;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<WebAudio> audio;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<WebGraphicsSource> graphics;
+  std::unique_ptr<Director> director;
+  std::unique_ptr<GameHooks> game;
+  SingleTouch touch;
+  long frames = 0;
+  double lastFrame = 0.0;
+  bool hidden = false;
+  bool firstFramePresented = false;
+  int bufferWidth = 0;
+  int bufferHeight = 0;
+  double cssWidth = 0.0;
+  double cssHeight = 0.0;
+  std::string stateText;
+  std::string eventsText;
+};
+
+Session* g_session = nullptr;
+
+// The canvas's drawing buffer follows its CSS box times the device pixel ratio, so the picture
+// stays sharp on a phone; text made after a change is rasterised at the new scale.
+void FitDrawingBuffer(Session& s) {
+  double w = 0.0;
+  double h = 0.0;
+  emscripten_get_element_css_size(kCanvas, &w, &h);
+  s.cssWidth = w;
+  s.cssHeight = h;
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(w * ratio + 0.5));
+  const int height = std::max(1, static_cast<int>(h * ratio + 0.5));
+  if (width == s.bufferWidth && height == s.bufferHeight) return;
+  s.bufferWidth = width;
+  s.bufferHeight = height;
+  emscripten_set_canvas_element_size(kCanvas, width, height);
+  s.renderer->SetOutputSize(width, height);
+  s.graphics->SetPixelScale(std::max(width / 320.0f, height / 480.0f));
+}
+
+void Deliver(Session& s, const std::optional<TouchChange>& change) {
+  if (change) s.director->Touch(change->phase, change->point);
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
+  Session& s = *static_cast<Session*>(data);
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = event->touches[i];
+    if (!t.isChanged) continue;
+    const Vec2 p = CssToDesign(t.targetX, t.targetY, s.cssWidth, s.cssHeight);
+    const auto finger = SingleTouch::Source::kFinger;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Deliver(s, s.touch.Down(finger, t.identifier, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Deliver(s, s.touch.Move(finger, t.identifier, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) Deliver(s, s.touch.Up(finger, t.identifier, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) Deliver(s, s.touch.Cancel(finger, t.identifier));
+  }
+  // Taken: no scrolling, no zoom, and no mouse copy of the touch.
+  return EM_TRUE;
+}
+
+// Mouse positions relative to the canvas, also for moves and releases outside it.
+EM_JS(void, dd_canvas_origin, (double* left, double* top), {
+  var canvas = Module.canvas || document.querySelector("#stage");
+  var box = canvas ? canvas.getBoundingClientRect() : {left : 0, top : 0};
+  HEAPF64[left >> 3] = box.left;
+  HEAPF64[top >> 3] = box.top;
+});
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
+  Session& s = *static_cast<Session*>(data);
+  if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  double left = 0.0;
+  double top = 0.0;
+  dd_canvas_origin(&left, &top);
+  const Vec2 p = CssToDesign(event->clientX - left, event->clientY - top, s.cssWidth, s.cssHeight);
+  const auto mouse = SingleTouch::Source::kMouse;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) Deliver(s, s.touch.Down(mouse, 0, p));
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) Deliver(s, s.touch.Move(mouse, 0, p));
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) Deliver(s, s.touch.Up(mouse, 0, p));
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
+  Session& s = *static_cast<Session*>(data);
+  if (event->hidden && !s.hidden) {
+    s.hidden = true;
+    Deliver(s, s.touch.Cancel());
+    s.game->DidEnterBackground(*s.director);
+  } else if (!event->hidden && s.hidden) {
+    s.hidden = false;
+    s.game->WillEnterForeground(*s.director);
+    // The time spent away is not a frame step.
+    s.lastFrame = MonotonicSeconds();
+  }
+  return EM_FALSE;
+}
+
+void Frame(void* data) {
+  Session& s = *static_cast<Session*>(data);
+  if (s.hidden) return;
+  FitDrawingBuffer(s);
+  const double now = MonotonicSeconds();
+  s.director->Step(FrameStep(now - s.lastFrame));
+  s.lastFrame = now;
+  ++s.frames;
+  s.director->Draw(*s.renderer);
+  if (!s.firstFramePresented) {
+    s.firstFramePresented = true;
+    EM_ASM({
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    });
+  }
+}
+
+bool OpenContext() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  attributes.premultipliedAlpha = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    LogError("this browser gives the page no WebGL");
+    return false;
+  }
+  emscripten_webgl_make_context_current(context);
+  return true;
+}
+
+std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
+#if DD_WEB_STORE
+  return OpenWebStore(save);
+#else
+  LogWarning("no browser save in this build: '" + save + "' lasts only until the page closes");
+  return std::make_unique<MemoryStore>();
+#endif
+}
+
+int Start(const std::vector<std::string>& args) {
+  const PageArguments page = ParsePageArguments(args);
+  for (const std::string& problem : page.problems) LogWarning(problem);
+  if (!OpenContext()) return 1;
+
+  auto* s = new Session;  // lives as long as the page
+  g_session = s;
+  if (page.epoch) {
+    s->clock = std::make_unique<EpochClock>(*page.epoch);
+  } else {
+    s->clock = std::make_unique<SystemClock>();
+  }
+  s->store = OpenStore(page.save);
+  if (!s->store) {
+    LogError("the save '" + page.save + "' could not be opened");
+    return 1;
+  }
+  s->audio = std::make_unique<WebAudio>(kAssets, s->calls);
+  s->renderer = std::make_unique<GlRenderer>();
+  if (!s->renderer->Ready()) return 1;
+  s->graphics = std::make_unique<WebGraphicsSource>(kAssets);
+  s->director = std::make_unique<Director>();
+  s->director->SetGraphicsSource(s->graphics.get());
+  Platform() = {s->director.get(), s->audio.get(), &s->host,
+                s->store.get(),    s->clock.get(), &s->rng};
+  FitDrawingBuffer(*s);
+
+  s->game = MakeGameHooks();
+  std::shared_ptr<Scene> first = s->game->FirstScene();
+  if (!first) {
+    LogError("cannot build the scene of the title");
+    return 1;
+  }
+  s->director->RunWithScene(std::move(first));
+
+  emscripten_set_touchstart_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_mousedown_callback(kCanvas, s, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
+  emscripten_set_visibilitychange_callback(s, EM_TRUE, OnVisibility);
+
+  s->lastFrame = MonotonicSeconds();
+  emscripten_set_main_loop_arg(Frame, s, 0, EM_FALSE);
+  return 0;
+}
+
+}  // namespace
+}  // namespace dd::web
+
+extern "C" {
+
+// The objects of a headless `state` and `events` line, as JSON; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* dd_web_state() {
+  dd::web::Session* s = dd::web::g_session;
+  if (!s) return "{}";
+  dd::RunStateHook runState = [s]() -> std::optional<nlohmann::json> {
+    dd::Scene* scene = s->director->RunningScene();
+    return scene ? s->game->RunState(*scene) : std::nullopt;
+  };
+  s->stateText = dd::StateJson(*s->director, *s->clock, s->frames, runState).dump();
+  return s->stateText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {
+  dd::web::Session* s = dd::web::g_session;
+  if (!s) return "{\"calls\":[]}";
+  s->eventsText = dd::EventsJson(s->calls).dump();
+  return s->eventsText.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const int status = dd::web::Start(args);
+  if (status != 0) {
+    EM_ASM({
+      if (Module.onStartFailed) Module.onStartFailed();
+    });
+  }
+  return status;
+}
