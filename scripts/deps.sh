@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
   chromium
-  emscripten node-acorn libstb-dev lame
+  emscripten node-acorn libstb-dev lame optipng python3-fonttools
 )
 
 # The browser page's SQLite and the driver of its tests come from npm, pinned by package-lock.json.

@@ -127,6 +127,22 @@ TEST_F(FontRasterTest, WrappedTextHasTheDesktopsSizeAndNearlyItsPixels) {
   }
 }
 
+// The site packs a copy of the font cut down to the characters the game writes; it must lay
+// out every text exactly as the whole font does.
+TEST_F(FontRasterTest, ThePackedFontLaysOutAsTheWholeOne) {
+  const std::string packed = std::string(DD_TEST_SOURCE_DIR) + "/build-web/pack/DejaVuSans.ttf";
+  FontRaster cut;
+  ASSERT_TRUE(cut.Load(ReadFile(packed)))
+      << packed << " is missing: build the site first (bash scripts/web.sh --build-only)";
+  for (const Case& c : kCases) {
+    const AlphaImage whole = raster_.RenderWrapped(c.text, c.pixels, c.wrap, c.align);
+    const AlphaImage small = cut.RenderWrapped(c.text, c.pixels, c.wrap, c.align);
+    EXPECT_EQ(small.width, whole.width) << c.text;
+    EXPECT_EQ(small.height, whole.height) << c.text;
+    EXPECT_EQ(small.alpha, whole.alpha) << c.text;
+  }
+}
+
 TEST(FontRaster, RefusesWhatIsNotAFontAndDrawsNothingWithoutOne) {
   FontRaster raster;
   EXPECT_FALSE(raster.Load({}));
