@@ -4,11 +4,11 @@
 set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
   "The asset folder of a native build, packed into the site")
 
-file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-add_executable(dice-delve ${web_sources})
+dd_library(dd_web DIRS src/platform/web EXCLUDE src/platform/web/web_main.cpp
+  LINKS dd_game dd_headless dd_web_common dd_memory_store dd_engine dd_stb)
+add_executable(dice-delve src/platform/web/web_main.cpp)
 set_target_properties(dice-delve PROPERTIES SUFFIX ".js")
-target_link_libraries(dice-delve PRIVATE dd_game dd_headless dd_web_common dd_memory_store
-  dd_engine dd_stb)
+target_link_libraries(dice-delve PRIVATE dd_web)
 dd_strict(dice-delve)
 if(EXISTS ${CMAKE_SOURCE_DIR}/src/platform/web/web_store.cpp)
   target_compile_definitions(dice-delve PRIVATE DD_WEB_STORE=1)
@@ -28,15 +28,24 @@ add_custom_target(dd_web_pack DEPENDS ${pack_stamp})
 add_dependencies(dice-delve dd_web_pack)
 set_property(TARGET dice-delve APPEND PROPERTY LINK_DEPENDS ${pack_stamp})
 
-set(exported _main _dd_web_state _dd_web_events)
-string(REPLACE ";" "," exported "${exported}")
-target_link_options(dice-delve PRIVATE
+set(DD_WEB_LINK_OPTIONS
   -sMODULARIZE=1 -sEXPORT_NAME=createDiceDelve -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=${exported}
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,cwrap,FS
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   --preload-file ${DD_WEB_PACK}@/assets)
+target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
+  -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events)
+
+# The benchmark page's module: the busiest battle frame on the real renderer (see
+# src/platform/web/bench/); it loads the site's packed assets.
+add_executable(dice-delve-bench src/platform/web/bench/meteo_bench.cpp)
+set_target_properties(dice-delve-bench PROPERTIES SUFFIX ".js")
+target_link_libraries(dice-delve-bench PRIVATE dd_web)
+dd_strict(dice-delve-bench)
+add_dependencies(dice-delve-bench dd_web_pack)
+target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS}
+  -sEXPORTED_FUNCTIONS=_main,_dd_bench_report,_dd_bench_quads,_dd_bench_reset)
 
 # The generator check: the game's draws for a seed, run under node by a native test.
 add_executable(lrand48-draws src/platform/web/draw_check/lrand48_draws.cpp)

@@ -22,9 +22,8 @@
 #include "platform/store/memory_store.h"
 #include "platform/web/common/page_arguments.h"
 #include "platform/web/common/single_touch.h"
-#include "platform/web/gl_renderer.h"
 #include "platform/web/web_audio.h"
-#include "platform/web/web_graphics_source.h"
+#include "platform/web/web_stage.h"
 #if DD_WEB_STORE
 #include "platform/web/web_store.h"
 #endif
@@ -32,8 +31,7 @@
 namespace dd::web {
 namespace {
 
-constexpr const char* kAssets = "/assets";
-constexpr const char* kCanvas = "#stage";
+constexpr const char* kCanvas = WebStage::kCanvas;
 
 double MonotonicSeconds() {
   return emscripten_get_now() / 1000.0;
@@ -59,8 +57,7 @@ struct Session {
   std::unique_ptr<Clock> clock;
   std::unique_ptr<KeyValueStore> store;
   std::unique_ptr<WebAudio> audio;
-  std::unique_ptr<GlRenderer> renderer;
-  std::unique_ptr<WebGraphicsSource> graphics;
+  WebStage stage;
   std::unique_ptr<Director> director;
   std::unique_ptr<GameHooks> game;
   SingleTouch touch;
@@ -68,34 +65,11 @@ struct Session {
   double lastFrame = 0.0;
   bool hidden = false;
   bool firstFramePresented = false;
-  int bufferWidth = 0;
-  int bufferHeight = 0;
-  double cssWidth = 0.0;
-  double cssHeight = 0.0;
   std::string stateText;
   std::string eventsText;
 };
 
 Session* g_session = nullptr;
-
-// The canvas's drawing buffer follows its CSS box times the device pixel ratio, so the picture
-// stays sharp on a phone; text made after a change is rasterised at the new scale.
-void FitDrawingBuffer(Session& s) {
-  double w = 0.0;
-  double h = 0.0;
-  emscripten_get_element_css_size(kCanvas, &w, &h);
-  s.cssWidth = w;
-  s.cssHeight = h;
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = std::max(1, static_cast<int>(w * ratio + 0.5));
-  const int height = std::max(1, static_cast<int>(h * ratio + 0.5));
-  if (width == s.bufferWidth && height == s.bufferHeight) return;
-  s.bufferWidth = width;
-  s.bufferHeight = height;
-  emscripten_set_canvas_element_size(kCanvas, width, height);
-  s.renderer->SetOutputSize(width, height);
-  s.graphics->SetPixelScale(std::max(width / 320.0f, height / 480.0f));
-}
 
 void Deliver(Session& s, const std::optional<TouchChange>& change) {
   if (change) s.director->Touch(change->phase, change->point);
@@ -106,7 +80,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& t = event->touches[i];
     if (!t.isChanged) continue;
-    const Vec2 p = CssToDesign(t.targetX, t.targetY, s.cssWidth, s.cssHeight);
+    const Vec2 p = CssToDesign(t.targetX, t.targetY, s.stage.CssWidth(), s.stage.CssHeight());
     const auto finger = SingleTouch::Source::kFinger;
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Deliver(s, s.touch.Down(finger, t.identifier, p));
     if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Deliver(s, s.touch.Move(finger, t.identifier, p));
@@ -131,7 +105,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
   double left = 0.0;
   double top = 0.0;
   dd_canvas_origin(&left, &top);
-  const Vec2 p = CssToDesign(event->clientX - left, event->clientY - top, s.cssWidth, s.cssHeight);
+  const Vec2 p = CssToDesign(event->clientX - left, event->clientY - top, s.stage.CssWidth(),
+                             s.stage.CssHeight());
   const auto mouse = SingleTouch::Source::kMouse;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) Deliver(s, s.touch.Down(mouse, 0, p));
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) Deliver(s, s.touch.Move(mouse, 0, p));
@@ -157,36 +132,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 void Frame(void* data) {
   Session& s = *static_cast<Session*>(data);
   if (s.hidden) return;
-  FitDrawingBuffer(s);
+  s.stage.Fit();
   const double now = MonotonicSeconds();
   s.director->Step(FrameStep(now - s.lastFrame));
   s.lastFrame = now;
   ++s.frames;
-  s.director->Draw(*s.renderer);
+  s.director->Draw(s.stage.Renderer());
   if (!s.firstFramePresented) {
     s.firstFramePresented = true;
     EM_ASM({
       if (Module.onFirstFrame) Module.onFirstFrame();
     });
   }
-}
-
-bool OpenContext() {
-  EmscriptenWebGLContextAttributes attributes;
-  emscripten_webgl_init_context_attributes(&attributes);
-  attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;
-  attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_FALSE;
-  attributes.premultipliedAlpha = EM_FALSE;
-  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
-      emscripten_webgl_create_context(kCanvas, &attributes);
-  if (context <= 0) {
-    LogError("this browser gives the page no WebGL");
-    return false;
-  }
-  emscripten_webgl_make_context_current(context);
-  return true;
 }
 
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
@@ -201,9 +158,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
 int Start(const std::vector<std::string>& args) {
   const PageArguments page = ParsePageArguments(args);
   for (const std::string& problem : page.problems) LogWarning(problem);
-  if (!OpenContext()) return 1;
-
   auto* s = new Session;  // lives as long as the page
+  if (!s->stage.Open()) return 1;
   g_session = s;
   if (page.epoch) {
     s->clock = std::make_unique<EpochClock>(*page.epoch);
@@ -215,15 +171,11 @@ int Start(const std::vector<std::string>& args) {
     LogError("the save '" + page.save + "' could not be opened");
     return 1;
   }
-  s->audio = std::make_unique<WebAudio>(kAssets, s->calls);
-  s->renderer = std::make_unique<GlRenderer>();
-  if (!s->renderer->Ready()) return 1;
-  s->graphics = std::make_unique<WebGraphicsSource>(kAssets);
+  s->audio = std::make_unique<WebAudio>(WebStage::kAssets, s->calls);
   s->director = std::make_unique<Director>();
-  s->director->SetGraphicsSource(s->graphics.get());
+  s->director->SetGraphicsSource(&s->stage.Graphics());
   Platform() = {s->director.get(), s->audio.get(), &s->host,
                 s->store.get(),    s->clock.get(), &s->rng};
-  FitDrawingBuffer(*s);
 
   s->game = MakeGameHooks();
   std::shared_ptr<Scene> first = s->game->FirstScene();

@@ -1,0 +1,177 @@
+// The benchmark page's module: the busiest battle frame (the mage's Meteo on a monster that does
+// not fall, under a coin shower) on the real WebGL renderer with the real pictures, stepped and
+// drawn on every animation frame. The page reads what a frame costs through dd_bench_report and
+// draws the same quads on a bare WebGL page through dd_bench_quads.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "battle/monster.h"
+#include "characters/player_state.h"
+#include "dungeon/map_layer.h"
+#include "platform/clock.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/call_log.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/store/memory_store.h"
+#include "platform/web/gl_renderer.h"
+#include "platform/web/web_stage.h"
+#include "state/info.h"
+
+namespace dd::web {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Passes every quad on and keeps the last frame's, for the bare page to draw the same.
+class RecordingRenderer final : public Renderer {
+ public:
+  explicit RecordingRenderer(GlRenderer& gl) : gl_(gl) {}
+  void BeginFrame(Color4B clear) override {
+    quads_.clear();
+    gl_.BeginFrame(clear);
+  }
+  void DrawQuad(const Texture* texture, const Quad& quad, Color4B color, BlendFunc blend) override {
+    const auto* ours = dynamic_cast<const GlTexture*>(texture);
+    quads_.push_back({quad, color, blend, ours ? static_cast<int>(ours->Id()) : 0});
+    gl_.DrawQuad(texture, quad, color, blend);
+  }
+  void EndFrame() override { gl_.EndFrame(); }
+
+  nlohmann::json QuadsJson() const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Recorded& r : quads_) {
+      std::vector<float> v;
+      for (const QuadVertex& q : r.quad.v) {
+        v.insert(v.end(), {q.position.x, q.position.y, q.texCoord.x, q.texCoord.y});
+      }
+      out.push_back({{"v", v},
+                     {"rgba", {r.color.r, r.color.g, r.color.b, r.color.a}},
+                     {"texture", r.texture},
+                     {"blend", {static_cast<int>(r.blend.src), static_cast<int>(r.blend.dst)}}});
+    }
+    return out;
+  }
+
+ private:
+  struct Recorded {
+    Quad quad;
+    Color4B color;
+    BlendFunc blend;
+    int texture;
+  };
+  GlRenderer& gl_;
+  std::vector<Recorded> quads_;
+};
+
+struct Bench {
+  WebStage stage;
+  CallLog calls;
+  RecordingAudio audio{calls};
+  RecordingHost host{calls};
+  MemoryStore store;
+  VirtualClock clock{1766620800};
+  LibcRng rng;
+  Director director;
+  MapLayer* layer = nullptr;
+  std::unique_ptr<RecordingRenderer> recorder;
+  std::vector<double> stepDrawMs;
+  std::string report;
+
+  void Storm() {
+    if (layer->monster) layer->monster->hp = 1 << 30;
+    layer->run.coinShower = true;
+    layer->run.coinsToDrop = layer->run.coinsDropped + 1000;
+    director.Step(kFrame);
+  }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) Storm();
+  }
+};
+
+Bench* g_bench = nullptr;
+
+void Frame(void* data) {
+  Bench& b = *static_cast<Bench*>(data);
+  b.stage.Fit();
+  const double start = emscripten_get_now();
+  b.Storm();
+  b.director.Draw(*b.recorder);
+  b.stepDrawMs.push_back(emscripten_get_now() - start);
+}
+
+}  // namespace
+}  // namespace dd::web
+
+extern "C" {
+
+// {"frames", "meanMs", "medianMs", "p95Ms", "quads", "drawCalls"} over the frames so far.
+EMSCRIPTEN_KEEPALIVE const char* dd_bench_report() {
+  dd::web::Bench& b = *dd::web::g_bench;
+  std::vector<double> ms = b.stepDrawMs;
+  std::sort(ms.begin(), ms.end());
+  double sum = 0.0;
+  for (double m : ms) sum += m;
+  const auto at = [&](double q) {
+    return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+  };
+  nlohmann::json out = {{"frames", ms.size()},
+                        {"meanMs", ms.empty() ? 0.0 : sum / static_cast<double>(ms.size())},
+                        {"medianMs", at(0.5)},
+                        {"p95Ms", at(0.95)},
+                        {"quads", b.recorder->QuadsJson().size()},
+                        {"drawCalls", b.stage.Renderer().DrawCalls()}};
+  b.report = out.dump();
+  return b.report.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dd_bench_quads() {
+  dd::web::Bench& b = *dd::web::g_bench;
+  b.report = b.recorder->QuadsJson().dump();
+  return b.report.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void dd_bench_reset() {
+  dd::web::g_bench->stepDrawMs.clear();
+}
+
+}  // extern "C"
+
+int main() {
+  using namespace dd;
+  auto* b = new web::Bench;
+  if (!b->stage.Open()) return 1;
+  web::g_bench = b;
+  b->recorder = std::make_unique<web::RecordingRenderer>(b->stage.Renderer());
+  b->rng.Seed(20261222);
+  b->director.SetGraphicsSource(&b->stage.Graphics());
+  Platform() = {&b->director, &b->audio, &b->host, &b->store, &b->clock, &b->rng};
+  g_Info = Info();
+  g_Info.dungeonLv = 10;
+  g_Info.dungeonArea = 3;
+  g_Info.selectedChar = kMage;
+  g_Info.waitingChar = -1;
+  g_Info.level[kMage] = 30;
+  g_Info.active[kMage] = true;
+  for (int& s : g_Info.skillLv[kMage]) s = 10;
+  g_Info.skillLv[kNinja][2] = 10;
+  auto scene = MapLayer::scene();
+  b->layer = MapLayer::Of(*scene);
+  b->director.RunWithScene(scene);
+  b->layer->MapEventBattle();
+  b->Run(2.0);
+  b->layer->battle.battleAction = 1;
+  b->layer->battle.attackType = 3;
+  b->layer->PlayerAttack();
+  b->Run(3.0);
+  emscripten_set_main_loop_arg(web::Frame, b, 0, EM_FALSE);
+  EM_ASM({
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  });
+  return 0;
+}

@@ -1,0 +1,50 @@
+#include "platform/web/web_stage.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace dd::web {
+
+bool WebStage::Open() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  attributes.premultipliedAlpha = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    LogError("this browser gives the page no WebGL");
+    return false;
+  }
+  emscripten_webgl_make_context_current(context);
+  renderer_ = std::make_unique<GlRenderer>();
+  if (!renderer_->Ready()) return false;
+  graphics_ = std::make_unique<WebGraphicsSource>(kAssets);
+  Fit();
+  return true;
+}
+
+void WebStage::Fit() {
+  double w = 0.0;
+  double h = 0.0;
+  emscripten_get_element_css_size(kCanvas, &w, &h);
+  cssWidth_ = w;
+  cssHeight_ = h;
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(w * ratio + 0.5));
+  const int height = std::max(1, static_cast<int>(h * ratio + 0.5));
+  if (width == bufferWidth_ && height == bufferHeight_) return;
+  bufferWidth_ = width;
+  bufferHeight_ = height;
+  emscripten_set_canvas_element_size(kCanvas, width, height);
+  renderer_->SetOutputSize(width, height);
+  graphics_->SetPixelScale(std::max(width / 320.0f, height / 480.0f));
+}
+
+}  // namespace dd::web
