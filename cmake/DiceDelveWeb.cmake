@@ -47,7 +47,10 @@ add_dependencies(dice-delve-bench dd_web_pack)
 target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS}
   -sEXPORTED_FUNCTIONS=_main,_dd_bench_report,_dd_bench_quads,_dd_bench_reset)
 
-# The generator check: the game's draws for a seed, run under node by a native test.
+# The generator check: the game's draws for a seed, run under node by a native test. The
+# package file keeps node from reading emcc's output as an ES module, which the repository's
+# own package file would make it.
+file(WRITE ${CMAKE_BINARY_DIR}/package.json "{\"type\": \"commonjs\"}\n")
 add_executable(lrand48-draws src/platform/web/draw_check/lrand48_draws.cpp)
 set_target_properties(lrand48-draws PROPERTIES SUFFIX ".js")
 target_link_libraries(lrand48-draws PRIVATE dd_engine)

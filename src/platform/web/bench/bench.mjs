@@ -29,13 +29,13 @@ const figures = {};
     const sizes = await request.sizes().catch(() => null);
     const response = await request.response();
     if (sizes && response) {
-      fetched.push({ url: request.url(), bytes: sizes.responseBodySize, cached: response.fromServiceWorker() });
+      fetched.push({ url: request.url(), bytes: sizes.responseBodySize });
     }
   });
   figures.firstLoadMs = await Load(page);
   // Whatever the page still fetches after its first frame (the offline copy) counts as well.
   await page.waitForTimeout(3000);
-  const network = fetched.filter((f) => !f.cached);
+  const network = fetched.slice();
   figures.firstLoadBytes = network.reduce((sum, f) => sum + f.bytes, 0);
   figures.wasmBytes = network.filter((f) => f.url.endsWith(".wasm")).reduce((s, f) => s + f.bytes, 0);
   figures.largest = network.sort((a, b) => b.bytes - a.bytes).slice(0, 6)
