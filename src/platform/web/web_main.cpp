@@ -4,7 +4,9 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/headless/automation_json.h"
 #include "platform/headless/call_log.h"
 #include "platform/headless/recording_host.h"
+#include "platform/headless/script_runner.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sdl/window_loop.h"
@@ -61,6 +64,11 @@ struct Session {
   std::unique_ptr<Director> director;
   std::unique_ptr<GameHooks> game;
   SingleTouch touch;
+  // Held (Module.ddHold): the game steps only when the page asks, by whole frames of 1/60 s on
+  // a virtual clock, exactly as a headless run does; the page still draws every frame.
+  std::unique_ptr<VirtualClock> heldClock;
+  std::unique_ptr<ScriptRunner> heldSteps;
+  std::ostringstream heldOutput;
   long frames = 0;
   double lastFrame = 0.0;
   bool hidden = false;
@@ -133,10 +141,12 @@ void Frame(void* data) {
   Session& s = *static_cast<Session*>(data);
   if (s.hidden) return;
   s.stage.Fit();
-  const double now = MonotonicSeconds();
-  s.director->Step(FrameStep(now - s.lastFrame));
-  s.lastFrame = now;
-  ++s.frames;
+  if (!s.heldSteps) {
+    const double now = MonotonicSeconds();
+    s.director->Step(FrameStep(now - s.lastFrame));
+    s.lastFrame = now;
+    ++s.frames;
+  }
   s.director->Draw(s.stage.Renderer());
   if (!s.firstFramePresented) {
     s.firstFramePresented = true;
@@ -148,11 +158,10 @@ void Frame(void* data) {
 
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
 #if DD_WEB_STORE
-  return OpenWebStore(save);
-#else
-  LogWarning("no browser save in this build: '" + save + "' lasts only until the page closes");
-  return std::make_unique<MemoryStore>();
+  if (std::unique_ptr<KeyValueStore> store = OpenWebStore(save)) return store;
 #endif
+  LogWarning("no browser save: '" + save + "' lasts only until the page closes");
+  return std::make_unique<MemoryStore>();
 }
 
 int Start(const std::vector<std::string>& args) {
@@ -161,21 +170,25 @@ int Start(const std::vector<std::string>& args) {
   auto* s = new Session;  // lives as long as the page
   if (!s->stage.Open()) return 1;
   g_session = s;
-  if (page.epoch) {
+  const bool held = EM_ASM_INT({ return Module.ddHold ? 1 : 0; }) != 0;
+  if (held) {
+    s->heldClock = std::make_unique<VirtualClock>(
+        page.epoch ? *page.epoch : static_cast<std::int64_t>(std::time(nullptr)));
+  } else if (page.epoch) {
     s->clock = std::make_unique<EpochClock>(*page.epoch);
   } else {
     s->clock = std::make_unique<SystemClock>();
   }
+  Clock* clock = held ? static_cast<Clock*>(s->heldClock.get()) : s->clock.get();
   s->store = OpenStore(page.save);
-  if (!s->store) {
-    LogError("the save '" + page.save + "' could not be opened");
-    return 1;
-  }
   s->audio = std::make_unique<WebAudio>(WebStage::kAssets, s->calls);
   s->director = std::make_unique<Director>();
   s->director->SetGraphicsSource(&s->stage.Graphics());
-  Platform() = {s->director.get(), s->audio.get(), &s->host,
-                s->store.get(),    s->clock.get(), &s->rng};
+  Platform() = {s->director.get(), s->audio.get(), &s->host, s->store.get(), clock, &s->rng};
+  if (held) {
+    s->heldSteps = std::make_unique<ScriptRunner>(*s->director, *s->heldClock, s->calls,
+                                                  s->heldOutput, ScriptHooks{});
+  }
 
   s->game = MakeGameHooks();
   std::shared_ptr<Scene> first = s->game->FirstScene();
@@ -212,8 +225,20 @@ EMSCRIPTEN_KEEPALIVE const char* dd_web_state() {
     dd::Scene* scene = s->director->RunningScene();
     return scene ? s->game->RunState(*scene) : std::nullopt;
   };
-  s->stateText = dd::StateJson(*s->director, *s->clock, s->frames, runState).dump();
+  const long frames = s->heldSteps ? s->heldSteps->Frames() : s->frames;
+  const dd::Clock& clock = s->heldClock ? *s->heldClock : *s->clock;
+  s->stateText = dd::StateJson(*s->director, clock, frames, runState).dump();
   return s->stateText.c_str();
+}
+
+// In a held page, steps `count` frames of 1/60 s, as a headless `frames` command does; the next
+// animation frame draws the result. Returns 0, or -1 when the page is not held or the count is
+// outside 0..5184000 (a day).
+EMSCRIPTEN_KEEPALIVE int dd_web_frames(int count) {
+  dd::web::Session* s = dd::web::g_session;
+  if (!s || !s->heldSteps || count < 0 || count > 5184000) return -1;
+  s->heldSteps->AdvanceFrames(count);
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {
