@@ -42,6 +42,7 @@ target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
 add_executable(dice-delve-bench src/platform/web/bench/meteo_bench.cpp)
 set_target_properties(dice-delve-bench PROPERTIES SUFFIX ".js")
 target_link_libraries(dice-delve-bench PRIVATE dd_web)
+target_include_directories(dice-delve-bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 dd_strict(dice-delve-bench)
 add_dependencies(dice-delve-bench dd_web_pack)
 target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/text_box.h"
 #include "platform/log.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_texture.h"
@@ -15,16 +16,6 @@ namespace {
 constexpr const char* kFontFile = "DejaVuSans.ttf";
 // Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
 constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
-int ToPixels(float points, float scale) {
-  return std::max(0, static_cast<int>(std::lround(points * scale)));
-}
-
-int AlignedOffset(int room, int used, int where /* 0 start, 1 centre, 2 end */) {
-  if (where == 1) return (room - used) / 2;
-  if (where == 2) return room - used;
-  return 0;
-}
 
 int WrappedAlign(TextAlignH align) {
   switch (align) {
@@ -98,14 +89,14 @@ TTF_Font* SdlGraphicsSource::FontOfPixelSize(int pixels) {
 TextImage SdlGraphicsSource::RenderText(const std::string& text, const TextStyle& style) {
   TextImage image;
   image.size = style.box;
-  TTF_Font* font = FontOfPixelSize(std::max(1, ToPixels(style.size, pixelScale_)));
+  TTF_Font* font = FontOfPixelSize(std::max(1, TextPixels(style.size, pixelScale_)));
   if (!font) return image;
   if (image.size.height <= 0.0f) {
     image.size.height = static_cast<float>(TTF_FontLineSkip(font)) / pixelScale_;
   }
   if (text.empty()) return image;
 
-  const int wrapPixels = style.box.width > 0.0f ? ToPixels(style.box.width, pixelScale_) : 0;
+  const int wrapPixels = style.box.width > 0.0f ? TextPixels(style.box.width, pixelScale_) : 0;
   TTF_SetFontWrappedAlign(font, WrappedAlign(style.alignH));
   SDL_Surface* glyphs =
       TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
@@ -123,7 +114,7 @@ TextImage SdlGraphicsSource::RenderText(const std::string& text, const TextStyle
   // Lay the lines into the box; whatever overflows it is cut off.
   const int boxWidth = style.box.width > 0.0f ? wrapPixels : glyphs->w;
   const int boxHeight =
-      style.box.height > 0.0f ? ToPixels(style.box.height, pixelScale_) : glyphs->h;
+      style.box.height > 0.0f ? TextPixels(style.box.height, pixelScale_) : glyphs->h;
   SDL_Surface* boxSurface = SDL_CreateRGBSurfaceWithFormat(
       0, std::max(1, boxWidth), std::max(1, boxHeight), 32, SDL_PIXELFORMAT_RGBA32);
   if (!boxSurface) {

@@ -8,9 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "battle/monster.h"
-#include "characters/player_state.h"
 #include "dungeon/map_layer.h"
+#include "meteo_storm_setup.h"
 #include "platform/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/call_log.h"
@@ -21,12 +20,9 @@
 #include "platform/store/memory_store.h"
 #include "platform/web/gl_renderer.h"
 #include "platform/web/web_stage.h"
-#include "state/info.h"
 
 namespace dd::web {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Passes every quad on and keeps the last frame's, for the bare page to draw the same.
 class RecordingRenderer final : public Renderer {
@@ -83,15 +79,7 @@ struct Bench {
   std::vector<double> stepDrawMs;
   std::string report;
 
-  void Storm() {
-    if (layer->monster) layer->monster->hp = 1 << 30;
-    layer->run.coinShower = true;
-    layer->run.coinsToDrop = layer->run.coinsDropped + 1000;
-    director.Step(kFrame);
-  }
-  void Run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) Storm();
-  }
+  void Storm() { bench::StormFrame(director, *layer); }
 };
 
 Bench* g_bench = nullptr;
@@ -151,24 +139,7 @@ int main() {
   b->rng.Seed(20261222);
   b->director.SetGraphicsSource(&b->stage.Graphics());
   Platform() = {&b->director, &b->audio, &b->host, &b->store, &b->clock, &b->rng};
-  g_Info = Info();
-  g_Info.dungeonLv = 10;
-  g_Info.dungeonArea = 3;
-  g_Info.selectedChar = kMage;
-  g_Info.waitingChar = -1;
-  g_Info.level[kMage] = 30;
-  g_Info.active[kMage] = true;
-  for (int& s : g_Info.skillLv[kMage]) s = 10;
-  g_Info.skillLv[kNinja][2] = 10;
-  auto scene = MapLayer::scene();
-  b->layer = MapLayer::Of(*scene);
-  b->director.RunWithScene(scene);
-  b->layer->MapEventBattle();
-  b->Run(2.0);
-  b->layer->battle.battleAction = 1;
-  b->layer->battle.attackType = 3;
-  b->layer->PlayerAttack();
-  b->Run(3.0);
+  b->layer = bench::StartMeteoStorm(b->director);
   emscripten_set_main_loop_arg(web::Frame, b, 0, EM_FALSE);
   EM_ASM({
     if (Module.onFirstFrame) Module.onFirstFrame();

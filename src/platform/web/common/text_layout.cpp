@@ -3,34 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/text_box.h"
+
 namespace dd::web {
-namespace {
-
-int ToPixels(float points, float scale) {
-  return std::max(0, static_cast<int>(std::lround(points * scale)));
-}
-
-int AlignedOffset(int room, int used, int where /* 0 start, 1 centre, 2 end */) {
-  if (where == 1) return (room - used) / 2;
-  if (where == 2) return room - used;
-  return 0;
-}
-
-}  // namespace
-
 TextPicture LayOutText(FontRaster& font, const std::string& text, const TextStyle& style,
                        float pixelsPerPoint) {
   TextPicture out;
   out.size = style.box;
   if (!font.Loaded()) return out;
   const float scale = pixelsPerPoint > 0.0f ? pixelsPerPoint : 1.0f;
-  const int pixels = std::max(1, ToPixels(style.size, scale));
+  const int pixels = std::max(1, TextPixels(style.size, scale));
   if (out.size.height <= 0.0f) {
     out.size.height = static_cast<float>(font.MetricsAt(pixels).lineSkip) / scale;
   }
   if (text.empty()) return out;
 
-  const int wrapPixels = style.box.width > 0.0f ? ToPixels(style.box.width, scale) : 0;
+  const int wrapPixels = style.box.width > 0.0f ? TextPixels(style.box.width, scale) : 0;
   AlphaImage glyphs = font.RenderWrapped(text, pixels, wrapPixels, style.alignH);
   if (glyphs.width == 0) return out;
   const bool boxed = style.box.width > 0.0f || style.box.height > 0.0f;
@@ -43,7 +31,7 @@ TextPicture LayOutText(FontRaster& font, const std::string& text, const TextStyl
   // Lay the lines into the box; whatever overflows it is cut off.
   const int boxWidth = std::max(1, style.box.width > 0.0f ? wrapPixels : glyphs.width);
   const int boxHeight =
-      std::max(1, style.box.height > 0.0f ? ToPixels(style.box.height, scale) : glyphs.height);
+      std::max(1, style.box.height > 0.0f ? TextPixels(style.box.height, scale) : glyphs.height);
   AlphaImage box;
   box.width = boxWidth;
   box.height = boxHeight;
