@@ -43,7 +43,6 @@ std::string Validate(CommandLine& options, const std::string& window, const std:
     if (scriptGiven) return "--script needs --headless";
     if (options.epoch) return "--epoch needs --headless";
   }
-  if (options.epoch && *options.epoch < 0) return "--epoch: expected seconds since 1970, 0 or more";
   return "";
 }
 
@@ -56,6 +55,19 @@ std::string ValidateAutoplay(const CommandLine& options, bool scriptGiven) {
   if (scriptGiven) return "--autoplay plays on its own: it takes no --script";
   if (!options.headless && reporting) return "--runs, --report and --chart need --headless";
   return "";
+}
+
+// The last second of the year 9999: as far as the game's dates are written.
+constexpr std::int64_t kLastEpoch = 253402300799;
+
+// Whole seconds from 0 to kLastEpoch, read as text so that nothing too large is clamped quietly.
+bool ParseEpoch(const std::string& text, std::int64_t* epoch) {
+  if (text.empty() || text.size() > 12 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  *epoch = std::stoll(text);
+  return *epoch <= kLastEpoch;
 }
 
 }  // namespace
@@ -72,7 +84,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
   CommandLine& options = result.options;
   std::string window;
   std::string dungeon;
-  std::int64_t epoch = 0;
+  std::string epoch;
 
   CLI::App app{"Dice Delve: a dungeon crawl of dice, reels, loot and a shop.", "dice-delve"};
   app.set_version_flag("--version", std::string("dice-delve ") + DD_VERSION);
@@ -114,7 +126,15 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     return result;
   }
 
-  if (*epochOption) options.epoch = epoch;
+  std::int64_t seconds = 0;
+  if (*epochOption && !ParseEpoch(epoch, &seconds)) {
+    result.exitCode = 2;
+    result.err = "dice-delve: --epoch: expected whole seconds since 1970, from 0 to " +
+                 std::to_string(kLastEpoch) + " (the end of the year 9999), got '" + epoch + "'\n" +
+                 app.help();
+    return result;
+  }
+  if (*epochOption) options.epoch = seconds;
   std::string problem = Validate(options, window, dungeon, static_cast<bool>(*storeOption),
                                  static_cast<bool>(*scriptOption));
   if (problem.empty()) problem = ValidateAutoplay(options, static_cast<bool>(*scriptOption));

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "app/autoplay_runner.h"
 #include "app/start_up.h"
@@ -23,6 +25,13 @@ namespace dd {
 int RunHeadless(const CommandLine& options, GameHooks& game) {
   std::ifstream file;
   if (options.script != "-") {
+    // A folder opens like a file and then reads as an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec)) {
+      std::cerr << "dice-delve: cannot read the script '" << options.script << "': it is a folder"
+                << std::endl;
+      return 2;
+    }
     file.open(options.script);
     if (!file) {
       std::cerr << "dice-delve: cannot read the script '" << options.script

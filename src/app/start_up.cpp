@@ -6,8 +6,10 @@
 
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/store/memory_store.h"
 #include "platform/store/settings_store.h"
 #include "state/info.h"
+#include "state/record_loader.h"
 
 namespace dd {
 
@@ -23,11 +25,21 @@ std::vector<std::string> AssetFolders(const std::string& commandLineFolder) {
   return folders;
 }
 
+std::vector<std::string> PlayedSaveKeys() {
+  // Asked of the first-run set-up itself, so the list cannot drift from what it writes.
+  MemoryStore probe;
+  Info scratch;
+  InitialiseRecord(scratch, probe);
+  std::vector<std::string> keys;
+  for (const auto& entry : probe.Values()) keys.push_back(entry.first);
+  return keys;
+}
+
 std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {
   const std::string path =
       options.storePath.empty() ? SettingsStore::DefaultPath() : options.storePath;
   std::string error;
-  std::unique_ptr<KeyValueStore> store = SettingsStore::Open(path, &error);
+  std::unique_ptr<KeyValueStore> store = SettingsStore::Open(path, &error, PlayedSaveKeys());
   if (!store) std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
   return store;
 }

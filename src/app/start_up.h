@@ -17,6 +17,9 @@ class Director;
 // (share/dice-delve/assets beside the bin folder of the executable), then the build's.
 std::vector<std::string> AssetFolders(const std::string& commandLineFolder);
 
+// The keys every played save holds: those the first launch writes.
+std::vector<std::string> PlayedSaveKeys();
+
 // Opens the settings store of --store, or the default one. On a fatal problem (another copy of
 // the game holds it, or it cannot be written) says why on stderr and returns null.
 std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace dd {
@@ -40,6 +42,15 @@ TEST(CommandLine, HeadlessOptionsAreTakenAsGiven) {
   EXPECT_EQ(r.options.assetDir, "/tmp");
 }
 
+TEST(CommandLine, EpochRunsFromNoughtToTheEndOfTheYear9999) {
+  for (const auto& [text, seconds] :
+       {std::pair<const char*, std::int64_t>{"0", 0}, {"253402300799", 253402300799}}) {
+    const CommandLineResult r = Parse({"--headless", "--epoch", text});
+    ASSERT_TRUE(r.run) << r.err;
+    EXPECT_EQ(r.options.epoch, seconds);
+  }
+}
+
 TEST(CommandLine, HeadlessWithoutAScriptReadsStandardInput) {
   const CommandLineResult r = Parse({"--headless"});
   ASSERT_TRUE(r.run);
@@ -71,6 +82,11 @@ TEST(CommandLine, BadOptionsPrintTheUsageAndExitWithStatusTwo) {
       {{"--dungeon", "1:1"}, "--dungeon needs --start MapLayer"},
       {{"--headless", "--epoch", "soon"}, "--epoch"},
       {{"--headless", "--epoch", "-5"}, "--epoch"},
+      {{"--headless", "--epoch", "253402300800"}, "--epoch"},
+      {{"--headless", "--epoch", "9223372036854775808"}, "--epoch"},
+      {{"--headless", "--epoch", "1.5"}, "--epoch"},
+      {{"--headless", "--epoch", "0x10"}, "--epoch"},
+      {{"--headless", "--epoch", ""}, "--epoch"},
       {{"--epoch", "5"}, "--epoch needs --headless"},
       {{"--script", "a.txt"}, "--script needs --headless"},
       {{"--headless", "--store", ""}, "--store"},

@@ -33,7 +33,7 @@ class StoreTest : public ::testing::Test {
 
   std::unique_ptr<SettingsStore> OpenStore(const std::string& path) {
     std::string error;
-    auto store = SettingsStore::Open(path, &error);
+    auto store = SettingsStore::Open(path, &error, gameKeys_);
     EXPECT_TRUE(store) << error;
     return store;
   }
@@ -80,6 +80,8 @@ class StoreTest : public ::testing::Test {
     return rows;
   }
 
+  // The keys OpenStore tells the store every played save holds.
+  std::vector<std::string> gameKeys_;
   testing::TempFolder folder_{"dd-store"};
   std::string dir_ = folder_.Path();
   std::string path_ = folder_.File("settings.db");

@@ -87,6 +87,95 @@ TEST_F(StoreTest, ASecondCopyOfTheGameIsTurnedAwayAndChangesNothing) {
   }
 }
 
+enum class StartPath { kDamaged, kGood, kNew };
+struct RaceCase {
+  const char* name;
+  StartPath path;
+};
+void PrintTo(const RaceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SimultaneousStartTest : public StoreTest, public ::testing::WithParamInterface<RaceCase> {
+ protected:
+  // Two copies opening the store at the same instant; how many got to play, and what the others
+  // said. Each winner holds the store until both have answered.
+  int Race(std::vector<std::string>* refusals) {
+    int go[2], answers[2], release[2];
+    if (pipe(go) != 0 || pipe(answers) != 0 || pipe(release) != 0) return -1;
+    pid_t children[2];
+    for (pid_t& child : children) {
+      child = fork();
+      if (child != 0) continue;
+      char byte;
+      if (read(go[0], &byte, 1) != 1) _exit(3);
+      std::string error;
+      auto store = SettingsStore::Open(path_, &error, gameKeys_);
+      std::string answer = store ? "plays" : error;
+      answer.resize(200, ' ');
+      if (write(answers[1], answer.data(), answer.size()) != 200) _exit(4);
+      if (read(release[0], &byte, 1) != 1) _exit(5);
+      _exit(0);
+    }
+    // Both are waiting on the same pipe; one write of two bytes lets them go together.
+    if (write(go[1], "gg", 2) != 2) return -1;
+    int played = 0;
+    for (int i = 0; i < 2; ++i) {
+      std::string answer(200, ' ');
+      if (read(answers[0], answer.data(), 200) != 200) return -1;
+      if (answer.rfind("plays", 0) == 0) {
+        ++played;
+      } else {
+        refusals->push_back(answer);
+      }
+    }
+    if (write(release[1], "rr", 2) != 2) return -1;
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    for (int fd : {go[0], go[1], answers[0], answers[1], release[0], release[1]}) close(fd);
+    return played;
+  }
+
+  void Prepare(StartPath path) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    if (path == StartPath::kNew) return;
+    {
+      auto store = OpenStore(path_);
+      store->SetInt("data_cha00_Lv", 3);
+    }
+    OpenStore(path_);  // now its last good copy holds the game
+    if (path == StartPath::kDamaged) WriteFile(path_, std::string(8192, 'Z'));
+  }
+};
+
+TEST_P(SimultaneousStartTest, ExactlyOneOfTwoCopiesPlays) {
+  gameKeys_ = {"data_cha00_Lv"};
+  SetLogSink([](LogLevel, const std::string&) {});
+  for (int round = 0; round < 50; ++round) {
+    Prepare(GetParam().path);
+    std::vector<std::string> refusals;
+    ASSERT_EQ(Race(&refusals), 1) << "round " << round;
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_THAT(refusals[0], HasSubstr("in use by another copy of Dice Delve")) << round;
+    // The loser moved nothing aside: the winner's recovery is the only one.
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      aside += entry.path().filename().string().find("damaged-") != std::string::npos &&
+               entry.path().extension() != ".db-wal";
+    }
+    EXPECT_EQ(aside, GetParam().path == StartPath::kDamaged ? 1 : 0) << "round " << round;
+    auto store = OpenStore(path_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("data_cha00_Lv"), GetParam().path == StartPath::kNew ? 0 : 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SimultaneousStartTest,
+                         ::testing::Values(RaceCase{"Damaged", StartPath::kDamaged},
+                                           RaceCase{"Good", StartPath::kGood},
+                                           RaceCase{"New", StartPath::kNew}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StoreTest, AFailedWriteIsLoggedAndTheStoreGoesOn) {
   // A full disk, imitated by a file size limit in a child process.
   { auto store = OpenStore(path_); }

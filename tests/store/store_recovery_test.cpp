@@ -14,7 +14,9 @@ struct RecoveryCase {
   Damage damage;
   bool lastGoodKept;
 };
-void PrintTo(const RecoveryCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RecoveryCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StoreRecoveryTest : public StoreTest, public ::testing::WithParamInterface<RecoveryCase> {
  protected:
@@ -126,11 +128,113 @@ TEST_F(StoreTest, ADamagedSpareIsSetAsideTooAndANewSaveBegins) {
   EXPECT_GE(asideCount, 2);
 }
 
-TEST_F(StoreTest, AnEmptyFileIsANewStoreNotDamage) {
-  WriteFile(path_, "");
+// The files aside, by name, that a recovery left in the folder.
+std::vector<std::string> FilesAside(const std::string& dir) {
+  std::vector<std::string> names;
+  const std::regex aside(R"(settings\.db\.damaged-\d{8}-\d{6})");
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (std::regex_match(entry.path().filename().string(), aside)) {
+      names.push_back(entry.path().string());
+    }
+  }
+  return names;
+}
+
+// A save with the keys of a played game, opened twice so that its last good copy holds them.
+class PlayedStoreTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    gameKeys_ = {"data_cha00_Lv", "data_Money"};
+    {
+      auto store = OpenStore(path_);
+      ASSERT_TRUE(store);
+      store->SetInt("data_cha00_Lv", 4);
+      store->SetInt("data_Money", 300);
+    }
+    OpenStore(path_);
+    Lines().clear();
+  }
+  void ExpectLastGoodStillPlayed() {
+    EXPECT_THAT(RawRows(path_ + ".last-good"),
+                ::testing::ElementsAre("data_Money=300:integer", "data_cha00_Lv=4:integer"));
+  }
+};
+
+struct ShortCase {
+  std::size_t bytes;
+  bool lastGood;
+};
+void PrintTo(const ShortCase& c, std::ostream* out) {
+  *out << c.bytes << (c.lastGood ? " bytes beside a last good copy" : " bytes alone");
+}
+
+class ShortFileTest : public PlayedStoreTest, public ::testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ShortFileTest, AFileCutShortIsDamageNotANewGame) {
+  const ShortCase& c = GetParam();
+  const std::string bytes = std::string("SQLite format 3\0\x10\0\x02\x02", 20).substr(0, c.bytes) +
+                            std::string(c.bytes > 20 ? c.bytes - 20 : 0, '\0');
+  ASSERT_EQ(bytes.size(), c.bytes);
+  WriteFile(path_, bytes);
+  std::filesystem::remove(path_ + "-wal");
+  if (!c.lastGood) std::filesystem::remove(path_ + ".last-good");
+
   auto store = OpenStore(path_);
   ASSERT_TRUE(store);
-  store->SetInt("k", 1);
+  EXPECT_EQ(store->GetInt("data_Money"), c.lastGood ? 300 : 0);
+  const auto aside = FilesAside(dir_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), bytes) << "kept aside byte for byte";
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_THAT(Lines()[0], HasSubstr(std::to_string(c.bytes) + (c.bytes == 1 ? " byte" : " bytes")));
+  EXPECT_THAT(Lines()[0], HasSubstr(c.lastGood ? "last good copy" : "new save"));
+  store.reset();
+  if (c.lastGood) {
+    ExpectLastGoodStillPlayed();
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".last-good"))
+        << "a store never played became the last good copy";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortFileTest,
+                         ::testing::Values(ShortCase{0, true}, ShortCase{1, true},
+                                           ShortCase{15, true}, ShortCase{99, true},
+                                           ShortCase{0, false}, ShortCase{1, false},
+                                           ShortCase{15, false}, ShortCase{99, false}));
+
+TEST_F(PlayedStoreTest, AStoreEmptiedOfTheGameIsRestoredFromTheLastGoodCopy) {
+  // A readable database that lost every game key, as a tool that "reset" it would leave.
+  RawExec(path_, "DELETE FROM settings; INSERT INTO settings VALUES ('data_SoundState', 1)");
+  const std::string emptied = ReadFile(path_);
+  auto store = OpenStore(path_);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("data_cha00_Lv"), 4);
+  const auto aside = FilesAside(dir_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), emptied);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_THAT(Lines()[0], HasSubstr("holds no saved game"));
+}
+
+TEST_F(PlayedStoreTest, OnlyAPlayedStoreReplacesTheLastGoodCopy) {
+  // Half a game: it plays on as it is, but does not become the copy to fall back on.
+  RawExec(path_, "DELETE FROM settings WHERE key = 'data_Money'");
+  {
+    auto store = OpenStore(path_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("data_cha00_Lv"), 4);
+    EXPECT_TRUE(FilesAside(dir_).empty());
+  }
+  ExpectLastGoodStillPlayed();
+  // Played again in full, it does.
+  {
+    auto store = OpenStore(path_);
+    store->SetInt("data_Money", 5);
+  }
+  OpenStore(path_);
+  EXPECT_THAT(RawRows(path_ + ".last-good"), ::testing::Contains("data_Money=5:integer"));
   EXPECT_TRUE(Lines().empty());
 }
 

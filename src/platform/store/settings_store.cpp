@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/log.h"
 #include "platform/store/store_connection.h"
@@ -103,7 +105,8 @@ std::string SettingsStore::DefaultPath() {
   return path;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* error,
+                                                   const std::vector<std::string>& gameKeys) {
   std::string localError;
   if (!error) error = &localError;
   if (path.empty()) {
@@ -114,13 +117,37 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
     *error = "cannot create the save file " + path + ": " + *error;
     return nullptr;
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    *error = "cannot open the save file " + path + ": it is a folder";
+    return nullptr;
+  }
+  auto lock = std::make_unique<StoreLock>();
+  switch (lock->Take(path, error)) {
+    case LockResult::kHeld:
+      break;
+    case LockResult::kInUse:
+      *error = "the save file " + path + " is in use by another copy of Dice Delve";
+      return nullptr;
+    case LockResult::kFailed:
+      *error = "cannot open the save file " + path + ": " + *error;
+      return nullptr;
+  }
   const std::string lastGood = path + ".last-good";
+  const bool lastGoodPlayed = !gameKeys.empty() && DatabaseHoldsKeys(lastGood, gameKeys);
   for (Attempt attempt = Attempt::kFile;;) {
-    CheckedConnection opened = OpenCheckedConnection(path);
+    CheckedConnection opened;
+    opened.reason = ShortFileReason(path);
+    if (opened.reason.empty()) {
+      opened = OpenCheckedConnection(path, gameKeys, attempt == Attempt::kFile && lastGoodPlayed);
+    } else {
+      opened.health = StoreHealth::kDamaged;
+    }
     switch (opened.health) {
       case StoreHealth::kGood: {
-        KeepLastGoodCopy(opened.db, path);
-        std::unique_ptr<SettingsStore> store(new SettingsStore(path, opened.db));
+        // A store that has not been played yet must not replace a copy of one that has.
+        if (opened.holdsGameKeys) KeepLastGoodCopy(opened.db, path);
+        std::unique_ptr<SettingsStore> store(new SettingsStore(path, opened.db, std::move(lock)));
         if (!store->PrepareStatements(error)) return nullptr;
         return store;
       }

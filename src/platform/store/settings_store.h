@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/key_value_store.h"
+#include "platform/store/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,11 +18,16 @@ namespace dd {
 // second copy of the game is turned away instead of interleaving writes with the first.
 class SettingsStore final : public KeyValueStore {
  public:
-  // Opens (or creates) the store at `path`, creating missing folders. A damaged or foreign file is
-  // moved aside with its -wal and -shm and the store goes on from the last good copy or a new
-  // file; the player is told on stderr. Returns null and a one-line `error` when the game cannot
-  // go on: the file is held by another copy of the game, or the location cannot be written.
-  static std::unique_ptr<SettingsStore> Open(const std::string& path, std::string* error);
+  // Opens (or creates) the store at `path`, creating missing folders. A damaged, foreign or short
+  // file is moved aside with its -wal and -shm and the store goes on from the last good copy or a
+  // new file; the player is told on stderr. `gameKeys` are the keys every played save holds: a
+  // store holding none of them while the last good copy holds them all is damaged too, and only a
+  // store holding them all becomes the last good copy. Everything happens under a lock on
+  // "<path>.lock" that the store keeps while it lives. Returns null and a one-line `error` when
+  // the game cannot go on: the file is held by another copy of the game, or the location cannot
+  // be written.
+  static std::unique_ptr<SettingsStore> Open(const std::string& path, std::string* error,
+                                             const std::vector<std::string>& gameKeys = {});
 
   // $XDG_DATA_HOME/dice-delve/settings.db, else ~/.local/share/dice-delve/settings.db. Creates the
   // folder when it can; when it cannot, Open reports why.
@@ -46,7 +53,8 @@ class SettingsStore final : public KeyValueStore {
   void RollbackTransaction() override;
 
  private:
-  SettingsStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+  SettingsStore(std::string path, sqlite3* db, std::unique_ptr<StoreLock> lock)
+      : path_(std::move(path)), lock_(std::move(lock)), db_(db) {}
   bool PrepareStatements(std::string* error);
   // Steps the read statement for `key`; true with the row ready, false (reset) when absent.
   bool FindRow(const std::string& key);
@@ -57,6 +65,7 @@ class SettingsStore final : public KeyValueStore {
   void Fail(int code, const std::string& what);
 
   std::string path_;
+  std::unique_ptr<StoreLock> lock_;  // released after the file is closed
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <strings.h>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -72,8 +73,30 @@ Failure CheckTableShape(sqlite3* db) {
   return {SQLITE_NOTADB, "its settings table is not the game's"};
 }
 
+// How many of `keys` the settings table holds.
+std::size_t CountKeys(sqlite3* db, const std::vector<std::string>& keys, Failure* failure) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM main.settings WHERE key = ?1", -1, &stmt, nullptr);
+  std::size_t held = 0;
+  for (std::size_t i = 0; rc == SQLITE_OK && i < keys.size(); ++i) {
+    sqlite3_bind_text(stmt, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) ++held;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = sqlite3_reset(stmt);
+  }
+  if (rc != SQLITE_OK) *failure = {rc, sqlite3_errmsg(db)};
+  sqlite3_finalize(stmt);
+  return held;
+}
+
+struct KeyCheck {
+  const std::vector<std::string>& keys;
+  bool emptyIsDamage;
+  bool holdsAll = false;
+};
+
 // Everything here only reads, inside one exclusive transaction.
-Failure Inspect(sqlite3* db, bool* needsTable) {
+Failure Inspect(sqlite3* db, bool* needsTable, KeyCheck* keys) {
   Failure failure = Run(db, "BEGIN EXCLUSIVE");
   if (failure.code != SQLITE_OK) return failure;
   std::vector<std::vector<std::string>> rows;
@@ -94,6 +117,13 @@ Failure Inspect(sqlite3* db, bool* needsTable) {
       failure = CheckTableShape(db);
     } else if (!objects.empty()) {
       failure = {SQLITE_NOTADB, "it is a database of something else"};
+    }
+  }
+  if (failure.code == SQLITE_OK) {
+    const std::size_t held = *needsTable ? 0 : CountKeys(db, keys->keys, &failure);
+    keys->holdsAll = held == keys->keys.size();
+    if (failure.code == SQLITE_OK && held == 0 && !keys->keys.empty() && keys->emptyIsDamage) {
+      failure = {SQLITE_NOTADB, "it holds no saved game while the last good copy does"};
     }
   }
   if (failure.code == SQLITE_OK) return Run(db, "COMMIT");
@@ -125,7 +155,9 @@ void CloseWithoutCheckpoint(sqlite3* db) {
   sqlite3_close_v2(db);
 }
 
-CheckedConnection OpenCheckedConnection(const std::string& path) {
+CheckedConnection OpenCheckedConnection(const std::string& path,
+                                        const std::vector<std::string>& gameKeys,
+                                        bool emptyIsDamage) {
   CheckedConnection result;
   sqlite3* db = nullptr;
   const int rc =
@@ -146,7 +178,8 @@ CheckedConnection OpenCheckedConnection(const std::string& path) {
   // until close, and the WAL index lives in this process's memory instead of a -shm file.
   Failure failure = Run(db, "PRAGMA main.locking_mode=EXCLUSIVE");
   bool needsTable = false;
-  if (failure.code == SQLITE_OK) failure = Inspect(db, &needsTable);
+  KeyCheck keys{gameKeys, emptyIsDamage};
+  if (failure.code == SQLITE_OK) failure = Inspect(db, &needsTable, &keys);
   if (failure.code == SQLITE_OK) failure = Prepare(db, needsTable);
   if (failure.code != SQLITE_OK) {
     result.health = HealthOf(failure.code);
@@ -156,7 +189,33 @@ CheckedConnection OpenCheckedConnection(const std::string& path) {
   }
   result.health = StoreHealth::kGood;
   result.db = db;
+  result.holdsGameKeys = keys.holdsAll;
   return result;
+}
+
+bool DatabaseHoldsKeys(const std::string& path, const std::vector<std::string>& keys) {
+  // immutable=1: no locks, no -wal, no -shm; the file is only read.
+  std::string uri = "file:";
+  static const char kHex[] = "0123456789ABCDEF";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  bool holds = false;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+      SQLITE_OK) {
+    Failure failure;
+    holds = CountKeys(db, keys, &failure) == keys.size() && failure.code == SQLITE_OK;
+  }
+  sqlite3_close_v2(db);
+  return holds;
 }
 
 }  // namespace dd

@@ -18,6 +18,16 @@ bool FileExists(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+std::string ShortFileReason(const std::string& dbPath) {
+  // The smallest page SQLite writes.
+  constexpr std::uintmax_t kSmallestStore = 512;
+  std::error_code ec;
+  if (!fs::is_regular_file(dbPath, ec)) return "";
+  const std::uintmax_t size = fs::file_size(dbPath, ec);
+  if (ec || size >= kSmallestStore) return "";
+  return "it is only " + std::to_string(size) + (size == 1 ? " byte" : " bytes") + " long";
+}
+
 bool MakeParentFolders(const std::string& path, std::string* error) {
   const fs::path parent = fs::path(path).parent_path();
   if (parent.empty()) return true;

@@ -11,6 +11,12 @@ const std::vector<std::string>& DatabaseCompanionSuffixes();
 
 bool FileExists(const std::string& path);
 
+// Why an existing database file is too short to be a store ("" when it is not): every store we
+// write is at least one page long, so a shorter one is what a crashed copy, a full disk elsewhere
+// or a cut download leaves, which SQLite would read as a new, empty database. A file of no bytes
+// is still a store when its -wal holds what was saved.
+std::string ShortFileReason(const std::string& dbPath);
+
 // Creates every missing folder above `path`.
 bool MakeParentFolders(const std::string& path, std::string* error);
 
