@@ -109,6 +109,7 @@ EquipResult Equip(KeyValueStore& store, const ItemRecords& items, int character,
   if (!IsBagPosition(position)) return result;
   EquipmentRecord* item = FindItem(items, position);
   if (!item || !IsKind(item->type)) return result;
+  StoreTransaction saving(store);
   store.SetBool(BagFlagKey(position), false);
   const int worn = kWornSlotBase + item->type;
   if (EquipmentRecord* swapped = FindItem(items, worn)) {
@@ -120,6 +121,7 @@ EquipResult Equip(KeyValueStore& store, const ItemRecords& items, int character,
   result.item = item;
   result.position = position;
   SaveState(store, items, character);
+  result.saved = saving.Commit();
   return result;
 }
 
@@ -128,6 +130,7 @@ UnequipResult Unequip(KeyValueStore& store, const ItemRecords& items, int charac
   if (!IsWornSlot(tag)) return result;
   EquipmentRecord* item = FindItem(items, tag);
   if (!item) return result;
+  StoreTransaction saving(store);
   const int position = FreeBagPosition(store, items);
   if (position == 0) {
     result.bagFull = true;
@@ -140,6 +143,7 @@ UnequipResult Unequip(KeyValueStore& store, const ItemRecords& items, int charac
     result.position = position;
   }
   SaveState(store, items, character);
+  result.saved = saving.Commit();
   store.Flush();
   return result;
 }
@@ -150,6 +154,8 @@ SaleResult Sell(KeyValueStore& store, const ItemRecords& items, int character, i
   const int slot = SlotOfTag(tag);
   EquipmentRecord* item = FindItem(items, slot);
   if (!item) return result;
+  StoreTransaction saving(store);
+  const int moneyBefore = money;
   result.item = item;
   result.value = SaleValue(*item);
   result.wasWorn = IsWornSlot(slot);
@@ -161,6 +167,8 @@ SaleResult Sell(KeyValueStore& store, const ItemRecords& items, int character, i
     store.SetBool(BagFlagKey(slot), false);
   }
   store.SetInt(keys::Money(), money);
+  result.saved = saving.Commit();
+  if (!result.saved) money = moneyBefore;
   return result;
 }
 
@@ -168,6 +176,8 @@ IntensifyOutcome Intensify(KeyValueStore& store, const ItemRecords& items, int c
                            int& money) {
   EquipmentRecord* item = FindItem(items, SlotOfTag(tag));
   if (!item) return IntensifyOutcome::kNoItem;
+  StoreTransaction saving(store);
+  const int moneyBefore = money;
   const int price = IntensificationPrice(*item);
   IntensifyOutcome outcome = IntensifyOutcome::kSucceeded;
   if (item->intensification < 1) {
@@ -182,6 +192,10 @@ IntensifyOutcome Intensify(KeyValueStore& store, const ItemRecords& items, int c
   // The stats are rebuilt from a fresh save whatever happened, and the gold goes with it.
   SaveState(store, items, character);
   store.SetInt(keys::Money(), money);
+  if (!saving.Commit()) {
+    money = moneyBefore;
+    outcome = IntensifyOutcome::kNotSaved;
+  }
   store.Flush();
   return outcome;
 }

@@ -7,6 +7,10 @@ namespace dd {
 class KeyValueStore;
 struct EquipmentRecord;
 
+// Each action below is one store transaction: the store keeps all of its writes or none. The
+// records in the list are changed either way; when an action reports it was not saved, the screen
+// builds itself again from the store.
+//
 // The items of the open inventory as the rules see them: the screen's list, entry by entry, empty
 // entries (slot 0) included. The rules change the records in place; the screen moves pictures.
 using ItemRecords = std::vector<EquipmentRecord*>;
@@ -39,6 +43,7 @@ struct EquipResult {
   EquipmentRecord* item = nullptr;     // now worn; null when the tag held nothing to wear
   EquipmentRecord* swapped = nullptr;  // the item of the same kind that went to its position
   int position = 0;                    // the bag position the item came from
+  bool saved = true;                   // false: the store kept none of it
 };
 // Puts the bag item of the tag on the character, swapping out the worn item of its kind, and
 // saves.
@@ -48,6 +53,7 @@ struct UnequipResult {
   EquipmentRecord* item = nullptr;  // now in the bag; null when nothing moved
   int position = 0;
   bool bagFull = false;
+  bool saved = true;  // false: the store kept none of it
 };
 // Takes the worn item of the tag off into the first free bag position and saves; with no free
 // position nothing moves (the save still runs).
@@ -57,12 +63,14 @@ struct SaleResult {
   EquipmentRecord* item = nullptr;  // the sold item, for the screen to drop; null when none
   int value = 0;
   bool wasWorn = false;
+  bool saved = true;  // false: the store kept none of it, and the gold is as it was
 };
 // Pays the item of the tag into the gold and clears its place in the store. Not flushed: the next
 // save or the exit does that.
 SaleResult Sell(KeyValueStore& store, const ItemRecords& items, int character, int tag, int& money);
 
-enum class IntensifyOutcome { kNoItem, kMax, kNotEnoughMoney, kSucceeded };
+// kNotSaved: the store kept none of it, and the gold is as it was.
+enum class IntensifyOutcome { kNoItem, kMax, kNotEnoughMoney, kSucceeded, kNotSaved };
 // The yes of the intensification question: pays the price and raises the base stat one step when
 // a step is left and the gold suffices (no steps left is told first). Whatever the outcome, the
 // equipment and the gold are saved and flushed.

@@ -48,6 +48,8 @@ class SceneInven : public Layer {
   void IntensificationNotice(Node* button);
   void Intensification(Node* button);
   void IntensificationCancel();
+  // After an action the store could not keep.
+  void RebuildFromStore();
 
   bool TouchBegan(Vec2 point) override;
   void TouchMoved(Vec2 point) override;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scene_registry.h"
 #include "inventory/item_values.h"
 #include "inventory/scene_inven.h"
 #include "platform/services.h"
@@ -90,6 +91,7 @@ void SceneInven::Equip(Node* button) {
   if (popupOpen_) return;
   ClearSelection();
   const EquipResult result = dd::Equip(*Platform().store, Records(), Character(), tag);
+  if (!result.saved) return RebuildFromStore();
   if (!result.item) return;
   if (result.swapped) PutPicture(static_cast<ItemEquipment&>(*result.swapped));
   PutPicture(static_cast<ItemEquipment&>(*result.item));
@@ -102,6 +104,7 @@ void SceneInven::Unequip(Node* button) {
   if (popupOpen_) return;
   ClearSelection();
   const UnequipResult result = dd::Unequip(*Platform().store, Records(), Character(), tag);
+  if (!result.saved) return RebuildFromStore();
   if (result.item) PutPicture(static_cast<ItemEquipment&>(*result.item));
   if (result.bagFull) {
     popupOpen_ = true;
@@ -116,6 +119,7 @@ void SceneInven::ItemSell(Node* button) {
   ClearSelection();
   PlayEffect("se_money.wav");
   const SaleResult sale = Sell(*Platform().store, Records(), Character(), tag, g_Info.money);
+  if (!sale.saved) return RebuildFromStore();
   if (!sale.item) return;
   FontSet();
   DropItem(sale.item);
@@ -151,6 +155,7 @@ void SceneInven::Intensification(Node* button) {
   const IntensifyOutcome outcome =
       Intensify(*Platform().store, Records(), Character(), tag, g_Info.money);
   if (outcome == IntensifyOutcome::kNoItem) return;
+  if (outcome == IntensifyOutcome::kNotSaved) return RebuildFromStore();
   if (outcome == IntensifyOutcome::kSucceeded) {
     PlayEffect("se_money.wav");
     ClearSelection();
@@ -160,6 +165,12 @@ void SceneInven::Intensification(Node* button) {
   ShowNotice(MessageOf(outcome), kIntensifyTextSize, {ok}, kOkPlace);
   ShowStats();
   FontSet();
+}
+
+void SceneInven::RebuildFromStore() {
+  // The records on screen moved before the store turned the action down; the screen built
+  // again reads what the store holds, and the game's notice says why.
+  SwitchScene("SceneInven", 0.0f);
 }
 
 void SceneInven::IntensificationCancel() {

@@ -47,10 +47,13 @@ void SceneInven::TouchEnded(Vec2) {
 
 void SceneInven::GoBack() {
   // The hub reloads the record from the store as soon as it is built: the gold must be there.
+  // Gold and equipment go together, so a failed save leaves the hub showing neither changed.
+  StoreTransaction saving(*Platform().store);
   Platform().store->SetInt(keys::Money(), g_Info.money);
   if (Node* back = board_->GetChildByTag(kBackButtonTag)) back->StopAllActions();
   SwitchScene("RankScene", kLeave);
   SaveOnExit(*Platform().store, Records(), Character());
+  saving.Commit();
 }
 
 void SceneInven::Update(float) {

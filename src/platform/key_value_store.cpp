@@ -56,31 +56,32 @@ StoreTransaction::StoreTransaction(KeyValueStore& store)
 bool StoreTransaction::Commit() {
   if (done_) return committed_;
   done_ = true;
+  --store_.transactionDepth_;
   if (!outermost_) {
-    --store_.transactionDepth_;
     committed_ = !store_.transactionFailed_;
     return committed_;
   }
-  if (store_.transactionFailed_) {
+  // The store is out of the transaction while it finishes it, so a flush it held back can run.
+  const bool failed = store_.transactionFailed_;
+  store_.transactionFailed_ = false;
+  if (failed) {
     store_.RollbackTransaction();
   } else {
     committed_ = store_.CommitTransaction();
   }
-  --store_.transactionDepth_;
-  store_.transactionFailed_ = false;
   return committed_;
 }
 
 StoreTransaction::~StoreTransaction() {
   if (done_) return;
+  --store_.transactionDepth_;
   if (outermost_) {
-    store_.RollbackTransaction();
     store_.transactionFailed_ = false;
+    store_.RollbackTransaction();
   } else {
     // An abandoned part of an action abandons the action.
     store_.transactionFailed_ = true;
   }
-  --store_.transactionDepth_;
 }
 
 }  // namespace dd

@@ -4,6 +4,7 @@
 #include "shop/shop_goods.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -48,7 +49,9 @@ int LevelUpPrice(int character, int level) {
   return character == kViking ? 200 * level + 200 : 100 * level + 200;
 }
 
-LevelUp LevelUpActive(Info& info, KeyValueStore& store) {
+namespace {
+
+LevelUp TryLevelUp(Info& info, KeyValueStore& store) {
   const int c = info.selectedChar;
   const int level = store.GetInt(keys::CharacterLv(c));
   LevelUp result;
@@ -69,6 +72,25 @@ LevelUp LevelUpActive(Info& info, KeyValueStore& store) {
     result.message = kNotEnoughGoldText;
   }
   store.SetInt(keys::Money(), info.money);
+  return result;
+}
+
+// The popup a change shows when it could not be saved.
+PartyChange NotChanged(const char* text, const PartyChange&) {
+  return {false, text};
+}
+
+}  // namespace
+
+LevelUp LevelUpActive(Info& info, KeyValueStore& store) {
+  const LevelUp result = RunSavedAction(
+      info, store, [&] { return TryLevelUp(info, store); },
+      [](const char* text, LevelUp tried) {
+        // A refusal changed nothing, so it still says why; only a level-up becomes undone.
+        if (tried.kind == LevelUpKind::kLevelled)
+          tried = {LevelUpKind::kNotSaved, 0, 0, false, text};
+        return tried;
+      });
   store.Flush();
   return result;
 }
@@ -79,14 +101,18 @@ bool SkillCanGoUp(const Info& info, int character, int skill) {
 
 bool UpgradeSkill(Info& info, KeyValueStore& store, int character, int skill) {
   if (!SkillCanGoUp(info, character, skill)) return false;
+  SavedAction saving(info, store);
   int& level = info.skillLv[character][skill - 1];
   level += 1;
   store.SetInt(keys::SkillLv(character, skill), level);
+  const bool saved = saving.Commit();
   store.Flush();
-  return true;
+  return saved;
 }
 
-PartyChange ChangeCharacter(Info& info, KeyValueStore& store) {
+namespace {
+
+PartyChange TryChangeCharacter(Info& info, KeyValueStore& store) {
   info.waitingChar = -1;
   store.SetInt(keys::SelectedWaitingCha(), -1);
   PartyChange change{false, kHireColleagueText};
@@ -100,6 +126,14 @@ PartyChange ChangeCharacter(Info& info, KeyValueStore& store) {
     }
   }
   store.SetInt(keys::SelectedCha(), info.selectedChar);
+  return change;
+}
+
+}  // namespace
+
+PartyChange ChangeCharacter(Info& info, KeyValueStore& store) {
+  const PartyChange change = RunSavedAction(
+      info, store, [&] { return TryChangeCharacter(info, store); }, NotChanged);
   store.Flush();
   return change;
 }
@@ -110,6 +144,7 @@ PartyChange ChangeWaitingCharacter(Info& info, KeyValueStore& store) {
     store.Flush();
     return {false, kFightsAloneText};
   }
+  SavedAction saving(info, store);
   // The viking never waits: the search runs over the first four only.
   constexpr int kWaiters = kViking;
   const int w = info.waitingChar;
@@ -124,6 +159,7 @@ PartyChange ChangeWaitingCharacter(Info& info, KeyValueStore& store) {
     }
   }
   store.SetInt(keys::SelectedWaitingCha(), info.waitingChar);
+  if (!saving.Commit()) change = NotChanged(saving.NotSavedText(), change);
   store.Flush();
   return change;
 }

@@ -23,7 +23,8 @@ const char* ShopSkillName(int character, int skill);
 // use it. The mage levels at the warriors' rate, the viking at double the level part.
 int LevelUpPrice(int character, int level);
 
-enum class LevelUpKind { kLevelled, kMaxLevel, kNotEnoughGold };
+// kNotSaved: the level and the gold could not be saved, so neither changed.
+enum class LevelUpKind { kLevelled, kMaxLevel, kNotEnoughGold, kNotSaved };
 
 struct LevelUp {
   LevelUpKind kind = LevelUpKind::kNotEnoughGold;
@@ -39,8 +40,8 @@ LevelUp LevelUpActive(Info& info, KeyValueStore& store);
 
 // A skill below the top level can still be raised.
 bool SkillCanGoUp(const Info& info, int character, int skill);
-// The skill-choice button: one level more, written and flushed. False (and nothing written) for a
-// skill already at the top.
+// The skill-choice button: one level more, written and flushed. False (and nothing kept) for a
+// skill already at the top or a level the store could not save.
 bool UpgradeSkill(Info& info, KeyValueStore& store, int character, int skill);
 
 struct PartyChange {

@@ -101,13 +101,13 @@ void Shop::SacredTreasureBoxOpenResult(Node* icon) {
 
 void Shop::noticeItemFromSacredBox(int code, int amount) {
   RebuildHero();
-  ApplyBoxPrize({code, amount}, g_Info, *Platform().store);
-  if (code == kPrizeViking) PlayEffect("bg_battle_win.mp3");
+  const std::string problem = ApplyBoxPrize({code, amount}, g_Info, *Platform().store);
+  if (code == kPrizeViking && problem.empty()) PlayEffect("bg_battle_win.mp3");
   Node* popup = ItemPopup();
   if (popup) {
     popup->RemoveChildByTag(kTagResultNotice);
-    auto notice = MakeNotice(BoxPrizeText({code, amount}), TextAlignH::kCenter, {240, 30},
-                             [this] { CloseNotice(); });
+    auto notice = MakeNotice(problem.empty() ? BoxPrizeText({code, amount}) : problem,
+                             TextAlignH::kCenter, {240, 30}, [this] { CloseNotice(); });
     notice->SetPosition(popup->ContentSize().width * 0.5f, -50);
     popup->AddChild(std::move(notice), 2, kTagResultNotice);
   }

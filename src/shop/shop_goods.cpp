@@ -4,6 +4,7 @@
 #include "platform/text_format.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -111,7 +112,11 @@ std::string HoldsText(int count) {
 }
 
 Purchase BuyGood(int cell, int totalCon, Info& info, KeyValueStore& store) {
-  Purchase purchase = Decide(cell, totalCon, info, store);
+  const Purchase purchase = RunSavedAction(
+      info, store, [&] { return Decide(cell, totalCon, info, store); },
+      [](const char* text, const Purchase&) {
+        return Purchase{PurchaseKind::kNotSaved, text, 0};
+      });
   store.Flush();
   return purchase;
 }

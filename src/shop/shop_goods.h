@@ -57,7 +57,8 @@ enum class PurchaseKind {
   kConFull,
   kNotEnoughGold,
   kOnlyOne,
-  kSilent,  // short of gold and refused for the other reason too: nothing is said
+  kSilent,    // short of gold and refused for the other reason too: nothing is said
+  kNotSaved,  // paid and taken, but the store could not keep it: nothing happened
 };
 
 struct Purchase {
@@ -67,7 +68,7 @@ struct Purchase {
 };
 
 // The Buy button of a good's popup. `totalCon` is the active hero's carrying capacity. A paid good
-// writes the gold, then its own key; every press ends with a flush.
+// writes the gold, then its own key, as one saved action; every press ends with a flush.
 Purchase BuyGood(int cell, int totalCon, Info& info, KeyValueStore& store);
 
 }  // namespace dd

@@ -61,6 +61,9 @@ void Shop::LevelUp() {
     case LevelUpKind::kNotEnoughGold:
       ShowPartyNotice(up.message, kTagGoldPopup);
       break;
+    case LevelUpKind::kNotSaved:
+      ShowPartyNotice(up.message, kTagMessagePopup);
+      break;
   }
   FinishPartyAction();
 }

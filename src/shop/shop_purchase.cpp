@@ -108,6 +108,9 @@ void Shop::BuyItem(Node* sender) {
       case PurchaseKind::kOnlyOne:
         noticeNoMoreToBuyReviver();
         break;
+      case PurchaseKind::kNotSaved:
+        ShowResultNotice(purchase.message);
+        break;
       case PurchaseKind::kSilent:
         break;
     }

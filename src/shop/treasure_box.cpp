@@ -5,6 +5,7 @@
 #include "platform/text_format.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -48,7 +49,8 @@ BoxPrize DrawBoxPrize(Rng& rng, bool vikingHired) {
   return {kPrizeGold, GoldAmount(rng)};
 }
 
-void ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& store) {
+std::string ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& store) {
+  SavedAction saving(info, store);
   switch (prize.code) {
     case kPrizeHpPotion:
       store.SetInt(keys::HpPotionCnt(), ++info.hpPotions);
@@ -72,7 +74,9 @@ void ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& store) {
     default:
       break;
   }
+  const std::string problem = saving.Commit() ? "" : saving.NotSavedText();
   store.Flush();
+  return problem;
 }
 
 std::string BoxPrizeText(const BoxPrize& prize) {

@@ -37,8 +37,9 @@ int BoxBandValue(long draw);
 // her band pays gold.
 BoxPrize DrawBoxPrize(Rng& rng, bool vikingHired);
 
-// Gives the prize: its field and key, then a flush.
-void ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& store);
+// Gives the prize: its fields and keys as one saved action, then a flush. Returns "" when it was
+// saved, otherwise the player's words for why it was not (and nothing was given).
+std::string ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& store);
 
 std::string BoxPrizeText(const BoxPrize& prize);
 

@@ -293,18 +293,25 @@ bool SettingsStore::CommitTransaction() {
     return false;
   }
   NoteSaved();
+  FlushIfAsked();
   return true;
+}
+
+void SettingsStore::FlushIfAsked() {
+  if (flushAfterTransaction_) Flush();
 }
 
 void SettingsStore::RollbackTransaction() {
   // A failed write may have rolled the transaction back already.
-  if (sqlite3_get_autocommit(db_)) return;
-  const int rc = sqlite3_step(rollback_);
-  sqlite3_reset(rollback_);
-  if (rc != SQLITE_DONE) {
-    LogError("could not undo an unfinished action in the save file " + path_ + ": " +
-             sqlite3_errmsg(db_));
+  if (!sqlite3_get_autocommit(db_)) {
+    const int rc = sqlite3_step(rollback_);
+    sqlite3_reset(rollback_);
+    if (rc != SQLITE_DONE) {
+      LogError("could not undo an unfinished action in the save file " + path_ + ": " +
+               sqlite3_errmsg(db_));
+    }
   }
+  FlushIfAsked();
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
@@ -323,6 +330,12 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::Flush() {
+  // A checkpoint cannot run inside a write; the flush point is kept for when the action ends.
+  if (InTransaction()) {
+    flushAfterTransaction_ = true;
+    return;
+  }
+  flushAfterTransaction_ = false;
   // Everything committed is already safe in the -wal file; a checkpoint that cannot finish
   // (a full disk, say) loses nothing, so it is said once, not at every flush point.
   int logFrames = 0;

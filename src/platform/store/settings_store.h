@@ -63,6 +63,8 @@ class SettingsStore final : public KeyValueStore {
   // Runs BEGIN, COMMIT or ROLLBACK; false after reporting the failure as about `what`.
   bool RunControl(sqlite3_stmt* stmt, const std::string& what);
   void Fail(int code, const std::string& what);
+  // Runs a flush asked for while a transaction was open.
+  void FlushIfAsked();
 
   std::string path_;
   std::unique_ptr<StoreLock> lock_;  // released after the file is closed
@@ -73,6 +75,7 @@ class SettingsStore final : public KeyValueStore {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   bool flushWarned_ = false;
+  bool flushAfterTransaction_ = false;
 };
 
 }  // namespace dd
