@@ -5,6 +5,7 @@
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -56,8 +57,9 @@ int PotionRefill(int value, int maximum) {
   return static_cast<int>(std::min<double>(value + maximum * 0.3, maximum));
 }
 
-ItemUseResult UseBagItem(int item, HeroPools& pools, bool inBattle, Info& info,
-                         KeyValueStore* store) {
+namespace {
+
+ItemUseResult UseItem(int item, HeroPools& pools, bool inBattle, Info& info, KeyValueStore* store) {
   ItemUseResult result;
   switch (item) {
     case kHpPotionItem:
@@ -74,7 +76,22 @@ ItemUseResult UseBagItem(int item, HeroPools& pools, bool inBattle, Info& info,
     default:
       break;
   }
-  if (store) store->Flush();
+  return result;
+}
+
+}  // namespace
+
+ItemUseResult UseBagItem(int item, HeroPools& pools, bool inBattle, Info& info,
+                         KeyValueStore* store) {
+  if (!store) return UseItem(item, pools, inBattle, info, store);
+  const HeroPools before = pools;
+  ItemUseResult result = RunSavedAction(
+      info, *store, [&] { return UseItem(item, pools, inBattle, info, store); },
+      [&](const char* text, const ItemUseResult&) {
+        pools = before;
+        return ItemUseResult{ItemUseOutcome::kNotSaved, "", text};
+      });
+  store->Flush();
   return result;
 }
 

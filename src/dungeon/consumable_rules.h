@@ -16,6 +16,7 @@ enum class ItemUseOutcome {
   kAlreadyFull,  // a potion refused at a full pool
   kBombThrown,
   kBattleOnly,  // a bomb refused outside battle
+  kNotSaved,    // the store could not keep the count: nothing was used
 };
 
 struct ItemUseResult {

@@ -57,6 +57,7 @@ void MapLayer::ItemUse(Node* sender) {
       return;
     case ItemUseOutcome::kAlreadyFull:
     case ItemUseOutcome::kBattleOnly:
+    case ItemUseOutcome::kNotSaved:
       run.bagOpen = false;
       if (bag) bag->SetVisible(false);
       ShowItemNotice(*this, used.notice, used.outcome == ItemUseOutcome::kAlreadyFull);

@@ -5,6 +5,7 @@
 #include "characters/roster.h"
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -138,6 +139,8 @@ HireResult HireColleague(int dungeonLevel, RunState& run, Info& info, KeyValueSt
     return result;
   }
   const Colleague& hired = *result.colleague;
+  SavedAction saving(info, store);
+  const int runMoneyBefore = run.runMoney;
   result.hired = true;
   result.text = hired.successText;
   info.money -= hired.price;
@@ -146,6 +149,10 @@ HireResult HireColleague(int dungeonLevel, RunState& run, Info& info, KeyValueSt
   info.money = run.runMoney;
   store.SetBool(keys::CharacterActive(hired.character), true);
   info.active[hired.character] = true;
+  if (!saving.Commit()) {
+    run.runMoney = runMoneyBefore;
+    result = {false, nullptr, saving.NotSavedText()};
+  }
   store.Flush();
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -28,16 +29,22 @@ int TreasureMaxCount(int treasure) {
 }
 
 void SaveRunTreasures(KeyValueStore& store, const RunTreasures& treasures) {
+  StoreTransaction saving(store);
   for (int k = 1; k <= kTreasureCount; ++k) {
     if (treasures.found[k - 1]) AddTreasure(store, k, treasures.count[k - 1]);
   }
+  saving.Commit();
 }
 
 void SaveOneTreasure(KeyValueStore& store, int treasure) {
-  if (treasure >= 1 && treasure <= kTreasureCount) AddTreasure(store, treasure, 1);
+  if (treasure < 1 || treasure > kTreasureCount) return;
+  StoreTransaction saving(store);
+  AddTreasure(store, treasure, 1);
+  saving.Commit();
 }
 
-void SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run) {
+bool SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run) {
+  SavedAction saving(info, store);
   if (run.bossKilled) SaveRunTreasures(store, run.treasures);
   if (store.GetInt(keys::BestScore()) < run.totalScore) {
     store.SetInt(keys::BestScore(), run.totalScore);
@@ -45,7 +52,9 @@ void SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run) {
   }
   store.SetInt(keys::Money(), run.runMoney);
   info.money = run.runMoney;
+  const bool saved = saving.Commit();
   store.Flush();
+  return saved;
 }
 
 }  // namespace dd

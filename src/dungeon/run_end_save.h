@@ -33,6 +33,7 @@ struct RunEndRecord {
 // What the end of every run keeps: the treasures after a boss kill, the best score when beaten
 // and the run's purse; then the store is flushed. The treasures reach the record at the next
 // hub visit, the score and the gold at once.
-void SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run);
+// All of it is saved or none (and then the record keeps its score and gold): false for none.
+bool SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run);
 
 }  // namespace dd

@@ -3,6 +3,7 @@
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saved_action.h"
 
 namespace dd {
 
@@ -14,12 +15,14 @@ void ToggleSound(Info& info, KeyValueStore& store) {
 
 void ResetCharacter(Info& info, KeyValueStore& store, int character) {
   if (character < 0 || character >= kCharacterCount) return;
+  SavedAction saving(info, store);
   for (int skill = 1; skill <= kSkillsPerCharacter; ++skill) {
     store.SetInt(keys::SkillLv(character, skill), 1);
     info.skillLv[character][skill - 1] = 1;
   }
   store.SetInt(keys::CharacterLv(character), 1);
   info.level[character] = 1;
+  saving.Commit();
 }
 
 }  // namespace dd

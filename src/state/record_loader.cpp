@@ -31,9 +31,10 @@ void LoadOrInitialiseRecord(Info& info, KeyValueStore& store) {
   }
 }
 
-// The order is the save's own: the level keys, which mark the store as set up, go early, so an
-// interrupted first run leaves the keys it did not reach at their defaults.
+// The order is the save's own. It is one transaction: a first run cut short leaves no keys at
+// all, so the next launch sets the store up again from the start.
 void InitialiseRecord(Info& info, KeyValueStore& store) {
+  StoreTransaction saving(store);
   WriteBool(store, keys::SoundState(), true, info.soundOn);
   WriteInt(store, keys::BestScore(), 0, info.bestScore);
   WriteInt(store, keys::Money(), 0, info.money);
@@ -60,6 +61,7 @@ void InitialiseRecord(Info& info, KeyValueStore& store) {
   WriteInt(store, keys::BombCnt(), 0, info.bombs);
   WriteInt(store, keys::EggCnt(), 0, info.eggs);
   WriteBool(store, keys::ReviverOk(), false, info.reviverOwned);
+  saving.Commit();
   store.Flush();
 }
 
