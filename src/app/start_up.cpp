@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/save_notice.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/store/memory_store.h"
@@ -67,6 +68,7 @@ bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& dir
     return false;
   }
   director.RunWithScene(std::move(scene));
+  if (KeyValueStore* store = Platform().store) WatchForFailedSaves(director, *store);
   return true;
 }
 

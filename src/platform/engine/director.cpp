@@ -25,6 +25,7 @@ struct Director::Impl {
   long frames = 0;
   TouchDispatcher touches;
   std::vector<NodePtr> stepList;
+  std::function<void()> afterStep;
 
   void Collect(const NodePtr& node) {
     stepList.push_back(node);
@@ -129,7 +130,12 @@ void Director::Step(float dt) {
   d.ApplyPending();
   if (d.outgoing && d.fadeElapsed >= d.fadeDuration - kTimeEpsilon) d.FinishFade();
   d.stepList.clear();
+  if (d.afterStep) d.afterStep();
   ReleaseDeferredNodes();
+}
+
+void Director::SetAfterStep(std::function<void()> hook) {
+  impl_->afterStep = std::move(hook);
 }
 
 void Director::Draw(Renderer& renderer) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class Director {
   void Pause();
   void Resume();
   bool Paused() const;
+
+  // Runs at the end of every step, after any scene change: for what the game puts over whichever
+  // screen is running.
+  void SetAfterStep(std::function<void()> hook);
 
   // The scene on screen; during a fade, the one being faded in.
   Scene* RunningScene() const;
