@@ -62,9 +62,9 @@ class TextFit {
     game.Run(Shop::scene());
     return game.Screen<Shop>();
   }
-  MapLayer* OpenRun() {
+  MapLayer* OpenRun(int level = 1) {
     LoadRecord(g_Info, *game.store);
-    g_Info.dungeonLv = 1;
+    g_Info.dungeonLv = level;
     g_Info.dungeonArea = 1;
     game.Run(MapLayer::scene());
     return game.Screen<MapLayer>();
@@ -312,6 +312,30 @@ std::vector<FitCase> Cases() {
                        t.OpenRun()->ShowInstanceEvent(event);
                        t.game.engine->Wait(1.0);
                      }});
+  }
+  // Into the pub of level 3 with the gold brought in: none is the "Sora" notice; then a spin of
+  // the monk's faces and the answer to his offer, short of gold or hired.
+  for (int money : {0, 500, 5000}) {
+    cases.push_back(
+        {"run: pub", [money](TextFit& t) {
+           Platform().rng = &t.draws;
+           for (long d : {0L, 9000L, 3L}) t.draws.Push(d);
+           t.game.store->SetInt(keys::Money(), money);
+           t.OpenRun(3);
+           const Vec2 action{222, 58};
+           t.Tap(action);
+           t.game.engine->Wait(2.3);
+           const Vec2 yes{(95 + 165) * 2.0f / 3, (330 + 30) * 0.6f};  // on the 290-wide notice
+           t.Tap(yes);
+           t.game.engine->Wait(0.1);
+           t.Tap(action);
+           if (money == 0) return;
+           t.game.engine->Wait(0.5);
+           t.Tap(action);
+           t.game.engine->Wait(2.5);
+           t.Tap(yes);
+           t.game.engine->Wait(0.1);
+         }});
   }
   cases.push_back({"run: pub offer", [](TextFit& t) {
                      t.OpenRun()->MapEventPub();
