@@ -65,6 +65,7 @@ TEST_F(RankSceneTest, FirstVisitSetsUpTheStoreAndOpensOnlyTheFirstLevel) {
   EXPECT_EQ(g_Info.dungeonLv, 1);
   EXPECT_EQ(g_Info.dungeonArea, 1);
   EXPECT_EQ(SceneName(), "MapLayer");
+  EXPECT_NEAR(game.FadeLeftSeconds(), 0.1, 0.04) << "the tap's frames are part of the fade";
   EXPECT_EQ(calls.Count("effect se_push_btn.wav"), 1);
 }
 

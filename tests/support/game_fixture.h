@@ -67,10 +67,14 @@ class GameHarness {
       if (waited > withinSeconds) return -1;
       engine->Frames(1);
     }
+    return FadeLeftSeconds();
+  }
+  // Steps frames until the running fade is over and returns how long that took.
+  double FadeLeftSeconds() {
     double fade = 0;
     while (engine->director.InTransition()) {
       engine->Frames(1);
-      fade += frame;
+      fade += EngineHarness::kFrame;
     }
     return fade;
   }
