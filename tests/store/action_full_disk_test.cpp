@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "store/action_fixture.h"
-#include "store/faulty_disk.h"
+#include "support/faulty_disk.h"
 
 namespace dd {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/store/memory_store.h"
-#include "store/faulty_disk.h"
+#include "support/faulty_disk.h"
 #include "store/store_fixture.h"
 
 namespace dd {
