@@ -1,0 +1,85 @@
+// The autopilot playing from a fresh save in memory, as `--headless --autoplay` does: real
+// pictures, the virtual clock, one iteration a run. Its figure is game seconds per wall second.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/game_hooks.h"
+#include "app/start_up.h"
+#include "autoplay/autoplay_session.h"
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/headless/script_runner.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_graphics_source.h"
+#include "platform/store/memory_store.h"
+#include "state/info.h"
+
+namespace dd {
+namespace {
+
+struct AutoplayGame {
+  static void Quiet(LogLevel, const std::string&) {}
+
+  AutoplayGame() {
+    SetLogSink(Quiet);
+    director.SetGraphicsSource(&graphics);
+    director.RunWithScene(game->FirstScene());
+  }
+  ~AutoplayGame() { SetLogSink(nullptr); }
+
+  // Plays to the end of the next run; returns the game seconds it took.
+  double NextRun() {
+    const long start = runner.Frames();
+    const std::size_t runs = session.Log().Runs().size();
+    while (session.Log().Runs().size() == runs) {
+      session.Frame(static_cast<double>(runner.Frames()) / kFramesPerSecond);
+      runner.AdvanceFrames(1);
+      if (calls.Calls().size() > 1000) calls.Take();
+    }
+    return static_cast<double>(runner.Frames() - start) / kFramesPerSecond;
+  }
+
+  VirtualClock clock{1700007919};
+  CallLog calls;
+  RecordingAudio audio{calls};
+  RecordingHost host{calls};
+  LibcRng rng;
+  MemoryStore store;
+  AssetLocator assets{AssetFolders("")};
+  SdlGraphicsSource graphics{assets};
+  Director director;
+  ServicesScope services{{&director, &audio, &host, &store, &clock, &rng}};
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  ScriptRunner runner{director, clock, calls, std::cout, {}};
+  AutoplaySession session{director, Strategy(), [this] {
+                            AutoplaySession::Hooks hooks;
+                            hooks.runState = [this]() -> std::optional<nlohmann::json> {
+                              Scene* scene = director.RunningScene();
+                              return scene ? game->RunState(*scene) : std::nullopt;
+                            };
+                            hooks.facts = [] { return FactsFrom(g_Info); };
+                            return hooks;
+                          }()};
+};
+
+void BM_AutoplayRunsFromAFreshSave(benchmark::State& state) {
+  AutoplayGame game;
+  double gameSeconds = 0;
+  for (auto _ : state) gameSeconds += game.NextRun();
+  state.counters["game_s/wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["game_s/run"] =
+      benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoplayRunsFromAFreshSave)
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dd
