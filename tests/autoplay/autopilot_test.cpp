@@ -6,6 +6,7 @@
 
 #include "autoplay/screen_places.h"
 #include "hub/hub_touches.h"
+#include "shop/shop_touches.h"
 
 namespace dd {
 namespace {
@@ -171,6 +172,76 @@ TEST(Autopilot, StartsTheFirstAreaNotYetCleared) {
       EXPECT_TRUE(r.Contains(g.from)) << c.what;
     }
   }
+}
+
+// The boss chest opens first; then the shop, and when the shop stays shut (after the first win
+// over the last boss) the back button, which leads on to the ending.
+TEST(Autopilot, LeavesTheResultScreenByTheShopOrElseByBack) {
+  Autopilot pilot{Strategy()};
+  const ScreenView result = RunScreen({{"resultShown", true}, {"bossKilled", true}});
+  EXPECT_EQ(pilot.Next(result, PartyFacts()).kind, Gesture::Kind::kWait);
+  ExpectTap(pilot.Next(result, PartyFacts()), places::kResultShop, "the shop");
+  ExpectTap(pilot.Next(result, PartyFacts()), places::kResultBack, "back");
+  EXPECT_TRUE(kResultBackArea.Contains(places::kResultBack.x, places::kResultBack.y));
+}
+
+ScreenView ShopScreen() {
+  ScreenView view;
+  view.scene = "Shop";
+  return view;
+}
+
+Vec2 Middle(const Rect& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST(Autopilot, ShopsInTheOrderOfItsTable) {
+  struct Case {
+    const char* what;
+    bool levelUpFirst;
+    int money;
+    Vec2 expected;
+  };
+  const Case cases[] = {
+      {"a level-up first", true, 800, Middle(ShopButtonFor(ShopButton::kLevelUp).rect)},
+      {"potions first", false, 800, places::ShelfCell(1)},
+      {"a level-up when a potion is too dear", false, 400,
+       Middle(ShopButtonFor(ShopButton::kLevelUp).rect)},
+      {"nothing affordable: on to the bag", true, 250,
+       Middle(ShopButtonFor(ShopButton::kBag).rect)},
+  };
+  for (const Case& c : cases) {
+    Strategy strategy;
+    strategy.levelUpFirst = c.levelUpFirst;
+    Autopilot pilot{strategy};
+    PartyFacts facts;
+    facts.money = c.money;  // a level-1 warrior's next level costs 300
+    ExpectTap(pilot.Next(ShopScreen(), facts), c.expected, c.what);
+  }
+}
+
+TEST(Autopilot, BuysUntilItHasEnoughOrIsRefused) {
+  Strategy strategy;
+  strategy.levelUpFirst = false;
+  Autopilot pilot{strategy};
+  PartyFacts facts;
+  facts.money = 5000;
+  ExpectTap(pilot.Next(ShopScreen(), facts), places::ShelfCell(1), "the HP potion's popup");
+
+  constexpr Vec2 kBuy{150, 200};
+  constexpr Vec2 kCancel{220, 200};
+  constexpr Vec2 kOk{180, 250};
+  ScreenView popup = ShopScreen();
+  popup.buttons.push_back(Button(pictures::kAnswers, 0, 0, kBuy, 1));
+  popup.buttons.push_back(Button(pictures::kAnswers, 136, 0, kCancel));
+  ExpectTap(pilot.Next(popup, facts), kBuy, "one wanted");
+
+  ScreenView refused = popup;
+  refused.buttons.push_back(Button(pictures::kAnswers, 68, 0, kOk));
+  refused.texts.push_back("CON is full, Can't buy item more.");
+  ExpectTap(pilot.Next(refused, facts), kOk, "the refusal read");
+  ExpectTap(pilot.Next(popup, facts), kCancel, "no second try after a refusal");
+  ExpectTap(pilot.Next(ShopScreen(), facts), places::ShelfCell(4), "on to the MP potion");
 }
 
 }  // namespace
