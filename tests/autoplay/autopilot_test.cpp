@@ -244,5 +244,35 @@ TEST(Autopilot, BuysUntilItHasEnoughOrIsRefused) {
   ExpectTap(pilot.Next(ShopScreen(), facts), places::ShelfCell(4), "on to the MP potion");
 }
 
+// Bag position 0 holds a helmet worse than the one worn: it is tried on, found worse, the old
+// one goes back on, and the spare left in the bag is sold. Then the inventory is left.
+TEST(Autopilot, WearsWhatRaisesItsStatsAndSellsTheRest) {
+  constexpr Vec2 kSlot{49, 140};
+  constexpr Vec2 kEquip{126, 200};
+  constexpr Vec2 kSell{126, 150};
+  const auto screen = [&](bool panel, int atk) {
+    ScreenView view;
+    view.scene = "SceneInven";
+    ViewButton slot = Button("", 0, 0, kSlot, 0);
+    view.buttons.push_back(slot);
+    if (panel) {
+      view.buttons.push_back(Button(pictures::kItemButtons, 0, 0, kEquip, 0));
+      view.buttons.push_back(Button(pictures::kItemButtons, 0, 72, kSell, 0));
+    }
+    view.texts = {"ATK : " + std::to_string(atk), "DEF : 5", "HP : 120"};
+    return view;
+  };
+  Autopilot pilot{Strategy()};
+  ExpectTap(pilot.Next(screen(false, 10), PartyFacts()), kSlot, "select");
+  ExpectTap(pilot.Next(screen(true, 10), PartyFacts()), kEquip, "try it on");
+  ExpectTap(pilot.Next(screen(false, 8), PartyFacts()), kSlot, "worse: select the old one");
+  ExpectTap(pilot.Next(screen(true, 8), PartyFacts()), kEquip, "put the old one back on");
+  ExpectTap(pilot.Next(screen(false, 10), PartyFacts()), kSlot, "select the spare");
+  ExpectTap(pilot.Next(screen(true, 10), PartyFacts()), kSell, "sell it");
+  EXPECT_EQ(pilot.ItemsSold(), 1);
+  // The other fourteen positions have no touch area in this view: nothing more to do.
+  ExpectTap(pilot.Next(screen(false, 10), PartyFacts()), places::kCornerBack, "leave");
+}
+
 }  // namespace
 }  // namespace dd
