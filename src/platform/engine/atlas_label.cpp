@@ -24,6 +24,7 @@ void AtlasLabel::SetString(const std::string& text) {
   text_ = text;
   SetContentSize({static_cast<float>(cellWidth_) * static_cast<float>(text_.size()),
                   static_cast<float>(cellHeight_)});
+  NoteVisibleChange();
 }
 
 void AtlasLabel::Draw(Renderer& renderer, const AffineTransform& world) const {

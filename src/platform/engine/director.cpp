@@ -6,6 +6,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/touch_dispatch.h"
+#include "platform/engine/visible_change.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -26,6 +27,8 @@ struct Director::Impl {
   TouchDispatcher touches;
   std::vector<NodePtr> stepList;
   std::function<void()> afterStep;
+  bool drawnOnce = false;
+  unsigned long drawnAt = 0;  // the visible change count of the last Draw
 
   void Collect(const NodePtr& node) {
     stepList.push_back(node);
@@ -40,6 +43,7 @@ struct Director::Impl {
   }
 
   void FinishFade() {
+    MarkVisibleChange();
     Retire(std::move(outgoing));
     outgoing.reset();
     fadeDuration = fadeElapsed = 0.0;
@@ -54,6 +58,7 @@ struct Director::Impl {
     // A second change before the first finished fading: the first one is over at once.
     if (outgoing) FinishFade();
     touches.Drop();
+    MarkVisibleChange();
     std::shared_ptr<Scene> old = std::move(running);
     running = std::move(pending);
     pending.reset();
@@ -118,7 +123,10 @@ void Director::Step(float dt) {
   if (d.paused) return;
   AdvanceEngineFrame();
   ++d.frames;
-  if (d.outgoing) d.fadeElapsed += dt;
+  if (d.outgoing) {
+    d.fadeElapsed += dt;
+    MarkVisibleChange();
+  }
   if (d.running) {
     // Held for the whole step, so nothing a call-back removes is freed under it.
     d.stepList.clear();
@@ -139,6 +147,8 @@ void Director::SetAfterStep(std::function<void()> hook) {
 }
 
 void Director::Draw(Renderer& renderer) const {
+  impl_->drawnOnce = true;
+  impl_->drawnAt = VisibleChangeCount();
   const Impl& d = *impl_;
   renderer.BeginFrame({0, 0, 0, 255});
   const AffineTransform identity;
@@ -169,10 +179,24 @@ void Director::Touch(TouchPhase phase, Vec2 designPoint) {
   }
   // The screen is on its way out: it takes no new touch.
   if (d.pending && phase == TouchPhase::kBegan) return;
+  // What a touch does shows in the next frame, whatever it touched.
+  MarkVisibleChange();
   // Keep the scene alive even if a handler replaces it.
   std::shared_ptr<Scene> scene = d.running;
   d.touches.Dispatch(scene.get(), phase, designPoint);
   ReleaseDeferredNodes();
+}
+
+bool Director::NeedsRedraw() const {
+  const Impl& d = *impl_;
+  return !d.drawnOnce || d.drawnAt != VisibleChangeCount() || d.outgoing != nullptr;
+}
+
+double Director::IdleSeconds() const {
+  const Impl& d = *impl_;
+  if (d.paused) return kNoDeadline;
+  if (d.outgoing || d.pending) return 0.0;
+  return d.running ? d.running->IdleSeconds(kNoDeadline) : kNoDeadline;
 }
 
 void Director::Pause() {

@@ -49,6 +49,18 @@ class Director {
   // The single touch, at a design point (origin bottom left).
   void Touch(TouchPhase phase, Vec2 designPoint);
 
+  // Whether the picture Draw would give now differs from the one it gave last: a node on the
+  // running scene changed how it looks, a node came or went, the scene changed, a fade is
+  // under way or a touch came; true before the first Draw. A property set to the value it
+  // had is no change. A backend that shows its last frame until told otherwise draws only
+  // when this says so.
+  bool NeedsRedraw() const;
+  // How long the game may go without a step and miss nothing: 0 while an action, a per-frame
+  // update, a fade or a scene change is under way; otherwise the seconds until the soonest
+  // timer is due; kNoDeadline when nothing at all waits to happen.
+  double IdleSeconds() const;
+  static constexpr double kNoDeadline = 1e30;
+
   // The frame loop stops in the background and resumes in the foreground.
   void Pause();
   void Resume();

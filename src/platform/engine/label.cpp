@@ -74,6 +74,7 @@ void Label::Render() {
   GraphicsSource* source = ActiveGraphics();
   if (source && !text_.empty()) image_ = source->RenderText(text_, style_);
   SetContentSize(HasBox(style_) ? style_.box : image_.size);
+  NoteVisibleChange();
 }
 
 Size Label::TextSize() const {

@@ -74,10 +74,15 @@ void Node::SetZOrder(int z) {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [&](const NodePtr& c) { return c.get() == this; });
   if (it == siblings.end()) return;
+  const auto place = it - siblings.begin();
   NodePtr self = *it;
   siblings.erase(it);
   zOrder_ = z;
   parent->InsertSorted(std::move(self));
+  // The same z puts the node after its equals, so only a new place in the list is a change.
+  const bool moved = place >= static_cast<std::ptrdiff_t>(siblings.size()) ||
+                     siblings[static_cast<std::size_t>(place)].get() != this;
+  if (moved) NoteVisibleChange();
 }
 
 void Node::InsertSorted(NodePtr child) {
@@ -119,7 +124,10 @@ void Node::Detach(Node* child, bool cleanup) {
   if (it == children_.end()) return;
   NodePtr held = *it;
   children_.erase(it);
-  if (held->running_) held->OnExit();
+  if (held->running_) {
+    MarkVisibleChange();
+    held->OnExit();
+  }
   if (cleanup) held->Cleanup();
   held->parent_ = nullptr;
   DeferRelease(std::move(held));
@@ -214,6 +222,7 @@ void Node::ScheduleUpdate() {
 
 void Node::OnEnter() {
   running_ = true;
+  MarkVisibleChange();
   // Copy: an OnEnter override may add children.
   const auto children = children_;
   for (const auto& c : children) {
@@ -260,6 +269,17 @@ void Node::StepActions(float dt) {
     actionsStopped_ = false;
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
   }
+}
+
+double Node::IdleSeconds(double limit) const {
+  if (!running_) return limit;
+  if (updateScheduled_ || NumberOfRunningActions() > 0) return 0.0;
+  double idle = std::min(limit, timers_.SecondsToNextFire());
+  for (const auto& c : children_) {
+    if (idle <= 0.0) break;
+    idle = c->IdleSeconds(idle);
+  }
+  return idle;
 }
 
 void Node::StepUpdate(float dt) {

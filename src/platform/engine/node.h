@@ -8,6 +8,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/visible_change.h"
 
 namespace dd {
 
@@ -15,6 +16,32 @@ constexpr int kNoTag = -1;
 
 class Node;
 using NodePtr = std::shared_ptr<Node>;
+
+// Equality of the drawn properties' types, field by field.
+inline bool SameValue(float a, float b) {
+  return a == b;
+}
+inline bool SameValue(bool a, bool b) {
+  return a == b;
+}
+inline bool SameValue(std::uint8_t a, std::uint8_t b) {
+  return a == b;
+}
+inline bool SameValue(Vec2 a, Vec2 b) {
+  return a.x == b.x && a.y == b.y;
+}
+inline bool SameValue(Size a, Size b) {
+  return a.width == b.width && a.height == b.height;
+}
+inline bool SameValue(Rect a, Rect b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+inline bool SameValue(Color3B a, Color3B b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+inline bool SameValue(BlendFunc a, BlendFunc b) {
+  return a == b;
+}
 
 // An element of the scene graph. A parent owns its children; game code keeps plain pointers to
 // the nodes it looks up again. Children are laid out in the parent's content box measured from
@@ -32,34 +59,37 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- placement
   Vec2 Position() const { return position_; }
-  void SetPosition(Vec2 p) { position_ = p; }
-  void SetPosition(float x, float y) { position_ = {x, y}; }
-  void SetPositionX(float x) { position_.x = x; }
-  void SetPositionY(float y) { position_.y = y; }
+  void SetPosition(Vec2 p) { SetDrawn(position_, p); }
+  void SetPosition(float x, float y) { SetDrawn(position_, {x, y}); }
+  void SetPositionX(float x) { SetDrawn(position_.x, x); }
+  void SetPositionY(float y) { SetDrawn(position_.y, y); }
   Vec2 AnchorPoint() const { return anchor_; }
-  void SetAnchorPoint(Vec2 a) { anchor_ = a; }
+  void SetAnchorPoint(Vec2 a) { SetDrawn(anchor_, a); }
   Size ContentSize() const { return contentSize_; }
-  virtual void SetContentSize(Size s) { contentSize_ = s; }
+  virtual void SetContentSize(Size s) { SetDrawn(contentSize_, s); }
   float ScaleX() const { return scaleX_; }
   float ScaleY() const { return scaleY_; }
   // The uniform scale; with differing x and y scales, the x one.
   float Scale() const { return scaleX_; }
-  void SetScale(float s) { scaleX_ = scaleY_ = s; }
-  void SetScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-  void SetScaleX(float s) { scaleX_ = s; }
-  void SetScaleY(float s) { scaleY_ = s; }
+  void SetScale(float s) { SetScale(s, s); }
+  void SetScale(float sx, float sy) {
+    SetDrawn(scaleX_, sx);
+    SetDrawn(scaleY_, sy);
+  }
+  void SetScaleX(float s) { SetDrawn(scaleX_, s); }
+  void SetScaleY(float s) { SetDrawn(scaleY_, s); }
   float Rotation() const { return rotation_; }
-  void SetRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
+  void SetRotation(float degreesClockwise) { SetDrawn(rotation_, degreesClockwise); }
 
   // --- looks
   bool Visible() const { return visible_; }
-  void SetVisible(bool v) { visible_ = v; }
+  void SetVisible(bool v) { SetDrawn(visible_, v); }
   Color3B Color() const { return color_; }
-  virtual void SetColor(Color3B c) { color_ = c; }
+  virtual void SetColor(Color3B c) { SetDrawn(color_, c); }
   std::uint8_t Opacity() const { return opacity_; }
-  virtual void SetOpacity(std::uint8_t o) { opacity_ = o; }
+  virtual void SetOpacity(std::uint8_t o) { SetDrawn(opacity_, o); }
   BlendFunc Blend() const { return blend_; }
-  void SetBlendFunc(BlendFunc b) { blend_ = b; }
+  void SetBlendFunc(BlendFunc b) { SetDrawn(blend_, b); }
 
   // --- tree
   int Tag() const { return tag_; }
@@ -145,10 +175,25 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void Draw(Renderer& renderer, const AffineTransform& world) const;
   // Stops actions and timers of the node and its subtree.
   void Cleanup();
+  // The least of `limit` and the time the subtree can go unstepped (see Director::IdleSeconds).
+  double IdleSeconds(double limit) const;
 
  protected:
   // Colour and opacity as the renderer takes them.
   Color4B DrawColor() const { return {color_.r, color_.g, color_.b, opacity_}; }
+
+  // Something this node draws has changed. Only a node on the running scene counts: one being
+  // built off screen shows nothing yet, and is counted as it is added.
+  void NoteVisibleChange() const {
+    if (running_) MarkVisibleChange();
+  }
+  // Sets a property that shows on screen; setting the value it already has is no change.
+  template <class T>
+  void SetDrawn(T& field, const T& value) {
+    if (SameValue(field, value)) return;
+    field = value;
+    NoteVisibleChange();
+  }
 
  private:
   bool AddChildNode(NodePtr child, int z, int tag);

@@ -59,6 +59,14 @@ bool TimerList::Empty() const {
   return std::all_of(timers_.begin(), timers_.end(), [](const TimerPtr& t) { return t->dead; });
 }
 
+double TimerList::SecondsToNextFire() const {
+  double soonest = 1e30;
+  for (const TimerPtr& t : timers_) {
+    if (!t->dead) soonest = std::min(soonest, std::max(0.0, t->interval - t->elapsed));
+  }
+  return soonest;
+}
+
 void TimerList::Step(float dt) {
   if (timers_.empty()) return;
   const long frame = CurrentEngineFrame();

@@ -21,6 +21,8 @@ class TimerList {
   bool Empty() const;
 
   void Step(float dt);
+  // Seconds of steps before the soonest timer fires; very large when there is none.
+  double SecondsToNextFire() const;
 
  private:
   struct Timer {

@@ -43,13 +43,19 @@ std::shared_ptr<Sprite> Sprite::CreateWithFrame(const SpriteFrame& frame) {
   return sprite;
 }
 
+void Sprite::SetTexture(TexturePtr texture) {
+  if (texture == texture_) return;
+  texture_ = std::move(texture);
+  NoteVisibleChange();
+}
+
 void Sprite::SetTextureRect(Rect rect) {
-  rect_ = rect;
+  SetDrawn(rect_, rect);
   SetContentSize({rect.width, rect.height});
 }
 
 void Sprite::SetDisplayFrame(const SpriteFrame& frame) {
-  texture_ = frame.texture;
+  SetTexture(frame.texture);
   SetTextureRect(frame.rect);
 }
 

@@ -29,7 +29,7 @@ class Sprite : public Node {
   // Not named Texture(): that would hide the type in classes derived from Sprite.
   const TexturePtr& GetTexture() const { return texture_; }
   // Keeps the texture rectangle (a picture swapped for another of the same layout).
-  void SetTexture(TexturePtr texture) { texture_ = std::move(texture); }
+  void SetTexture(TexturePtr texture);
   Rect TextureRect() const { return rect_; }
   void SetTextureRect(Rect rect);
   SpriteFrame DisplayFrame() const { return {texture_, rect_}; }
@@ -37,8 +37,8 @@ class Sprite : public Node {
 
   bool FlipX() const { return flipX_; }
   bool FlipY() const { return flipY_; }
-  void SetFlipX(bool f) { flipX_ = f; }
-  void SetFlipY(bool f) { flipY_ = f; }
+  void SetFlipX(bool f) { SetDrawn(flipX_, f); }
+  void SetFlipY(bool f) { SetDrawn(flipY_, f); }
 
   void Draw(Renderer& renderer, const AffineTransform& world) const override;
 

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/engine/director.h"
 #include "platform/log.h"
 #include "platform/sdl/design_mapping.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/key_input.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -15,6 +18,33 @@ namespace {
 
 double Seconds(Uint64 ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double Now() {
+  return Seconds(SDL_GetPerformanceCounter());
+}
+
+// Events after which the window's picture must be drawn again, changed or not.
+bool LosesThePicture(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sleeps until an event comes (left in the queue) or the seconds have passed.
+void WaitForEvents(double seconds) {
+  if (!(seconds > 0.0)) return;
+  // Rounded up, so the wait does not end just before the step it waits for.
+  const double ms = std::ceil(seconds * 1000.0);
+  SDL_WaitEventTimeout(nullptr, ms < 1e9 ? static_cast<int>(ms) : 1000000000);
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
@@ -46,6 +76,7 @@ class WindowSession {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
+      if (LosesThePicture(event)) redraw_ = true;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdatePixelScale();
       }
@@ -69,6 +100,8 @@ class WindowSession {
           if (callbacks_.foreground) callbacks_.foreground();
           // The time spent away is not a frame step.
           lastFrame_ = SDL_GetPerformanceCounter();
+          pacer_.Restart(Seconds(lastFrame_));
+          redraw_ = true;
         }
       }
       int w = 0;
@@ -118,20 +151,29 @@ class WindowSession {
     UpdatePixelScale();
     if (callbacks_.launch && !callbacks_.launch()) return 1;
     lastFrame_ = SDL_GetPerformanceCounter();
-    while (HandleEvents()) {
+    pacer_.Restart(Seconds(lastFrame_));
+    while (true) {
+      // The game first catches up with the time it slept through, so that what the events do
+      // happens at the right moment of it.
+      bool stepped = pacer_.CatchUp(Now());
+      if (!HandleEvents()) break;
       if (lifecycle_.InBackground()) {
         SDL_WaitEventTimeout(nullptr, 100);
         continue;
       }
-      const Uint64 start = SDL_GetPerformanceCounter();
-      if (callbacks_.frame) callbacks_.frame();
-      director_.Step(FrameStep(Seconds(start - lastFrame_)));
-      lastFrame_ = start;
-      director_.Draw(renderer_);
-      const double spent = Seconds(SDL_GetPerformanceCounter() - start);
-      if (spent < kFrameSeconds) {
-        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+      const double now = Now();
+      if (pacer_.Due(now)) {
+        if (callbacks_.frame) callbacks_.frame();
+        pacer_.Step(now);
+        stepped = true;
       }
+      // The window keeps showing the last frame presented; only a changed one is drawn again.
+      if (redraw_ || (stepped && director_.NeedsRedraw())) {
+        director_.Draw(renderer_);
+        redraw_ = false;
+      }
+      // The autopilot's touches come every frame, so its demo keeps the beat.
+      WaitForEvents(pacer_.SecondsToWait(Now(), !callbacks_.frame));
     }
     return 0;
   }
@@ -147,6 +189,9 @@ class WindowSession {
   KeyTouches keys_;
   LifecycleInput lifecycle_;
   Uint64 lastFrame_ = 0;
+  FramePacer pacer_{director_, 0.0};
+  // The window's picture was lost or resized: draw even an unchanged frame.
+  bool redraw_ = true;
 };
 
 }  // namespace

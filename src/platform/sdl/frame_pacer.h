@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/sdl/window_loop.h"
+
+namespace dd {
+
+class Director;
+
+// When the window steps the game and how long it may sleep in between. While anything moves,
+// the game steps once a frame with the time measured since the last step, as it always has.
+// While nothing but timers waits, the window sleeps until the soonest timer is due (or an event
+// comes) and then catches up in frame-long steps, so timers keep their rate as if every frame
+// had run. Times are seconds on the caller's clock.
+class FramePacer {
+ public:
+  FramePacer(Director& director, double now) : director_(director), lastStep_(now) {}
+
+  // After a sleep through idle time: the frame-long steps it skipped, stopping early should
+  // the game wake up meanwhile. True when it stepped.
+  bool CatchUp(double now);
+  // Whether this frame's step is due, and the step itself.
+  bool Due(double now) const { return now - lastStep_ >= kFrameSeconds - kLate; }
+  void Step(double now);
+  // How long to wait for events before the next call; plans an idle sleep when the game, and
+  // the caller (`mayRest`), let it.
+  double SecondsToWait(double now, bool mayRest);
+  // Time spent away (in the background) is not a frame step.
+  void Restart(double now) {
+    lastStep_ = now;
+    sleeping_ = false;
+  }
+
+ private:
+  // A wait that ends this close to its step counts as on time (clocks tick in whole units).
+  static constexpr double kLate = 1e-6;
+
+  Director& director_;
+  double lastStep_;
+  bool sleeping_ = false;
+};
+
+}  // namespace dd
