@@ -49,7 +49,7 @@ const figures = {};
   const page = await context.newPage();
   await page.goto(benchUrl + "bench.html");
   const game = await page.evaluate(() => window.bench);
-  if (shotDir) await page.screenshot({ path: `${shotDir}/web-battle-storm.png` });
+  if (shotDir) await page.screenshot({ path: `${shotDir}/web-battle.png` });
   await page.route("**/quads.json", (route) => route.fulfill({ json: game.quadList }));
   await page.goto(benchUrl + "bare.html");
   const bare = await page.evaluate(() => window.bench);

@@ -5,6 +5,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -24,17 +26,43 @@
 namespace dd::web {
 namespace {
 
+// Loads through the stage's source and remembers which file each picture came from, so the bare
+// page can draw the same pictures.
+class NamingGraphics final : public GraphicsSource {
+ public:
+  explicit NamingGraphics(GraphicsSource& source) : source_(source) {}
+  TexturePtr LoadTexture(const std::string& file) override {
+    TexturePtr texture = source_.LoadTexture(file);
+    if (texture) names_[texture.get()] = file;
+    return texture;
+  }
+  TextImage RenderText(const std::string& text, const TextStyle& style) override {
+    return source_.RenderText(text, style);
+  }
+  // "" for text and for what it did not load.
+  std::string NameOf(const Texture* texture) const {
+    auto found = names_.find(texture);
+    return found == names_.end() ? "" : found->second;
+  }
+
+ private:
+  GraphicsSource& source_;
+  std::map<const Texture*, std::string> names_;
+};
+
 // Passes every quad on and keeps the last frame's, for the bare page to draw the same.
 class RecordingRenderer final : public Renderer {
  public:
-  explicit RecordingRenderer(GlRenderer& gl) : gl_(gl) {}
+  RecordingRenderer(GlRenderer& gl, const NamingGraphics& names) : gl_(gl), names_(names) {}
   void BeginFrame(Color4B clear) override {
     quads_.clear();
     gl_.BeginFrame(clear);
   }
   void DrawQuad(const Texture* texture, const Quad& quad, Color4B color, BlendFunc blend) override {
     const auto* ours = dynamic_cast<const GlTexture*>(texture);
-    quads_.push_back({quad, color, blend, ours ? static_cast<int>(ours->Id()) : 0});
+    quads_.push_back({quad, color, blend, ours ? static_cast<int>(ours->Id()) : 0,
+                      ours ? ours->Width() : 1, ours ? ours->Height() : 1,
+                      names_.NameOf(texture)});
     gl_.DrawQuad(texture, quad, color, blend);
   }
   void EndFrame() override { gl_.EndFrame(); }
@@ -49,6 +77,8 @@ class RecordingRenderer final : public Renderer {
       out.push_back({{"v", v},
                      {"rgba", {r.color.r, r.color.g, r.color.b, r.color.a}},
                      {"texture", r.texture},
+                     {"size", {r.width, r.height}},
+                     {"file", r.file},
                      {"blend", {static_cast<int>(r.blend.src), static_cast<int>(r.blend.dst)}}});
     }
     return out;
@@ -60,8 +90,12 @@ class RecordingRenderer final : public Renderer {
     Color4B color;
     BlendFunc blend;
     int texture;
+    int width;
+    int height;
+    std::string file;
   };
   GlRenderer& gl_;
+  const NamingGraphics& names_;
   std::vector<Recorded> quads_;
 };
 
@@ -75,6 +109,7 @@ struct Bench {
   LibcRng rng;
   Director director;
   MapLayer* layer = nullptr;
+  std::unique_ptr<NamingGraphics> names;
   std::unique_ptr<RecordingRenderer> recorder;
   std::vector<double> stepDrawMs;
   std::string report;
@@ -135,9 +170,10 @@ int main() {
   auto* b = new web::Bench;
   if (!b->stage.Open()) return 1;
   web::g_bench = b;
-  b->recorder = std::make_unique<web::RecordingRenderer>(b->stage.Renderer());
+  b->names = std::make_unique<web::NamingGraphics>(b->stage.Graphics());
+  b->recorder = std::make_unique<web::RecordingRenderer>(b->stage.Renderer(), *b->names);
   b->rng.Seed(20261222);
-  b->director.SetGraphicsSource(&b->stage.Graphics());
+  b->director.SetGraphicsSource(b->names.get());
   Platform() = {&b->director, &b->audio, &b->host, &b->store, &b->clock, &b->rng};
   b->layer = bench::StartMeteoStorm(b->director);
   emscripten_set_main_loop_arg(web::Frame, b, 0, EM_FALSE);
