@@ -31,6 +31,7 @@ const Case kCases[] = {
      14, {150, 30}, TextAlignH::kLeft, TextAlignV::kTop, 1.5f},
     {"Right", 16, {120, 40}, TextAlignH::kRight, TextAlignV::kBottom, 1.5f},
     {"Only a width", 12, {90, 0}, TextAlignH::kCenter, TextAlignV::kTop, 3.0f},
+    {"Short", 12, {120, 30}, TextAlignH::kLeft, TextAlignV::kCenter, 2.0f},
     {"", 12, {90, 20}, TextAlignH::kCenter, TextAlignV::kTop, 1.5f},
 };
 
