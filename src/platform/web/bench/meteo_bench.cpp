@@ -112,6 +112,7 @@ struct Bench {
   std::unique_ptr<NamingGraphics> names;
   std::unique_ptr<RecordingRenderer> recorder;
   std::vector<double> stepDrawMs;
+  double stepMs = 0.0;  // of all frames so far, the step alone
   std::string report;
 
   void Storm() { bench::StormFrame(director, *layer); }
@@ -124,6 +125,7 @@ void Frame(void* data) {
   b.stage.Fit();
   const double start = emscripten_get_now();
   b.Storm();
+  b.stepMs += emscripten_get_now() - start;
   b.director.Draw(*b.recorder);
   b.stepDrawMs.push_back(emscripten_get_now() - start);
 }
@@ -147,6 +149,8 @@ EMSCRIPTEN_KEEPALIVE const char* dd_bench_report() {
                         {"meanMs", ms.empty() ? 0.0 : sum / static_cast<double>(ms.size())},
                         {"medianMs", at(0.5)},
                         {"p95Ms", at(0.95)},
+                        {"maxMs", ms.empty() ? 0.0 : ms.back()},
+                        {"stepMeanMs", ms.empty() ? 0.0 : b.stepMs / static_cast<double>(ms.size())},
                         {"quads", b.recorder->QuadsJson().size()},
                         {"drawCalls", b.stage.Renderer().DrawCalls()}};
   b.report = out.dump();
@@ -161,6 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* dd_bench_quads() {
 
 EMSCRIPTEN_KEEPALIVE void dd_bench_reset() {
   dd::web::g_bench->stepDrawMs.clear();
+  dd::web::g_bench->stepMs = 0.0;
 }
 
 }  // extern "C"
