@@ -70,6 +70,9 @@ std::string Sound(GameHarness& h) {
   return std::string(g_Info.soundOn ? "on" : "off") + ", saved " +
          (h.store->GetBool("data_SoundState") ? "on" : "off");
 }
+std::string HubNotice(GameHarness& h) {
+  return Hub(h)->BagNotice() ? "notice" : "none";
+}
 std::string HubPage(GameHarness& h) {
   return Hub(h)->PageOverlay() ? (Hub(h)->OptionPicture() ? "options" : "credits") : "none";
 }
@@ -114,15 +117,24 @@ void CreditsPage(GameHarness& h) {
   h.engine->Tap({213, 470});
   h.engine->Wait(0.5);
 }
+Vec2 HubStart(GameHarness& h) {
+  return Centre(Hub(h)->DungeonButton(0));
+}
+
+// Every bag place taken: starting a level asks first.
+void BagFullNotice(GameHarness& h) {
+  for (int slot = 4; slot <= 18; ++slot) {
+    h.store->SetBool("slot" + std::string(slot < 10 ? "0" : "") + std::to_string(slot), true);
+  }
+  h.engine->Tap(HubStart(h));
+  h.engine->Wait(0.5);
+}
 void ShopPopup(GameHarness& h) {
   h.engine->Tap({54.5f, 227});  // the HP potion's cell
   h.engine->Wait(0.5);
 }
 
 // Where a finger presses the buttons that are pictures rather than fixed rectangles.
-Vec2 HubStart(GameHarness& h) {
-  return Centre(Hub(h)->DungeonButton(0));
-}
 Vec2 SoundSwitchItem(GameHarness& h) {
   return Centre(Hub(h)->OptionMenu()->Children().front().get());
 }
@@ -131,6 +143,12 @@ Vec2 OptionCloseItem(GameHarness& h) {
 }
 Vec2 CreditsItem(GameHarness& h) {
   return Centre(MenuItemOf(Hub(h)->PageOverlay(), 0));
+}
+Vec2 BagNoticeGo(GameHarness& h) {
+  return Centre(MenuItemOf(Hub(h)->BagNotice(), 0));
+}
+Vec2 BagNoticeCancel(GameHarness& h) {
+  return Centre(MenuItemOf(Hub(h)->BagNotice(), 1));
 }
 Vec2 NoticeFirst(GameHarness& h) {
   return Centre(MenuItemOf(RunNotice(h), 0));
@@ -174,6 +192,8 @@ constexpr const char* kWalkOn = "dice idle, notice shut, bag shut, pub out";
 const KeyCase kCases[] = {
     {"title: main starts the game", "", NoSetUp, Key::kMain, {160, 240}, nullptr, Nothing, "OpeningScene", ""},
     {"hub: main starts level 1", "RankScene", NoSetUp, Key::kMain, {}, HubStart, Nothing, "MapLayer", ""},
+    {"hub: main is the bag-full notice's go", "RankScene", BagFullNotice, Key::kMain, {}, BagNoticeGo, Nothing, "MapLayer", ""},
+    {"hub: back is the bag-full notice's cancel", "RankScene", BagFullNotice, Key::kBack, {}, BagNoticeCancel, HubNotice, "RankScene", "none"},
     {"hub: sound on the option page", "RankScene", OptionPage, Key::kSound, {}, SoundSwitchItem, Sound, "RankScene", "off, saved off"},
     {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack, {}, OptionCloseItem, HubPage, "RankScene", "none"},
     {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack, {}, CreditsItem, HubPage, "RankScene", "none"},
