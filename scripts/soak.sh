@@ -2,7 +2,8 @@
 # Soak: the sanitizer build of the game, headless, through seeded random touches on every screen
 # and every run level, for SECONDS of real time (default 600). Prints the touches made, the
 # crashes, the sanitizer reports and the seeds that failed; exits 1 when anything failed.
-# Replay one seed:  bash scripts/soak.sh --seed N
+# Replay one seed:  bash scripts/soak.sh --seed N (on a fresh store; a failure's folder also keeps
+# store-before.db, the store as that session found it, and its script.txt)
 # Not part of CI: it runs for as long as it is told.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 work=$(mktemp -d /tmp/dice-delve-soak-XXXXXX)
+# Played from a copy, so a rebuild while the soak runs does not pull the binary from under it.
+cp "$binary" "$work/dice-delve" && binary=$work/dice-delve
 starts=("" "--start RankScene" "--start OpeningScene" "--start EndingScene" "--start SceneInven"
   "--start Shop" "--start CollectingRoomScene" "--start LoadingLayer")
 for level in 1 2 3 4 5 6 7 8 9 10; do
@@ -52,7 +55,7 @@ script_for() {
   echo "$touches" >"$2"
 }
 
-sessions=0 touches=0 crashes=0 reports=0 hangs=0
+sessions=0 touches=0 crashes=0 reports=0 hangs=0 unstarted=0
 failed=()
 run_seed() {
   local seed=$1 folder=$work/$1 start=${starts[$(($1 % ${#starts[@]}))]}
@@ -60,6 +63,8 @@ run_seed() {
   # A store per ten seeds, so progress made by one session is played on by the next.
   local store=$work/store-$((seed / 10)).db
   script_for "$seed" "$folder/touches" >"$folder/script.txt"
+  # The store as this session found it, kept with a failure so that it replays exactly.
+  for f in "$store" "$store-wal"; do [[ -f $f ]] && cp "$f" "$folder/store-before.db${f#"$store"}"; done
   local status=0
   # shellcheck disable=SC2086
   (cd "$folder" && timeout 120 "$binary" --headless --store "$store" --epoch $((1700000000 + seed)) \
@@ -72,6 +77,8 @@ run_seed() {
   fi
   if ((status == 124)); then
     hangs=$((hangs + 1)); bad="${bad:+$bad, }hang"
+  elif ((status == 126 || status == 127)); then
+    unstarted=$((unstarted + 1)); bad="${bad:+$bad, }could not start: $(head -c 200 "$folder/err")"
   elif ((status != 0)); then
     crashes=$((crashes + 1)); bad="${bad:+$bad, }exit status $status"
   fi
@@ -90,8 +97,10 @@ else
   while ((SECONDS < end)); do run_seed "$seed"; seed=$((seed + 1)); done
 fi
 
-echo "soak: ${seconds}s, $sessions sessions, $touches touches, $crashes crashes, $hangs hangs," \
-  "$reports sanitizer reports"
+span="${seconds}s"
+if [[ -n $only ]]; then span="seed $only"; fi
+echo "soak: $span, $sessions sessions, $touches touches, $crashes crashes, $hangs hangs," \
+  "$reports sanitizer reports, $unstarted sessions that could not start"
 for f in "${failed[@]}"; do echo "soak: failing seed $f"; done
 ((${#failed[@]} == 0)) && rm -rf "$work"
 ((${#failed[@]} == 0))
