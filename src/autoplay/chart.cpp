@@ -159,6 +159,8 @@ void GoldOverRuns(cairo_t* cr, const std::vector<RunRecord>& runs, double top, d
   }
   SetColour(cr, kGold);
   cairo_set_line_width(cr, 2.5);
+  // Sharp corners would poke below the axis at a purse of a few coins.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const double x = xOf(static_cast<double>(i));
     const double y = yOf(runs[i].goldAfter);
