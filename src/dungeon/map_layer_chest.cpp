@@ -6,6 +6,8 @@
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
+#include "platform/engine/label_fit.h"
+#include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/game_sound.h"
@@ -105,6 +107,9 @@ void MapLayer::ChestOpenEnd() {
   text->SetColor({255, 255, 255});
   text->SetAnchorPoint({0, 0});
   text->SetPosition(50, 20);
+  // The box reaches down beside the buttons, whose tops stand 53 up the notice: the lines must
+  // end above them.
+  ShrinkToHeight(*text, 20 + 100 - 53);
   box->AddChild(std::move(text));
   auto menu = Menu::Create(
       {ShopButton(68, [this] { ExitDungeon(); }), ShopButton(136, [this] { NoExitDungeon(); })});

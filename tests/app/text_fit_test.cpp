@@ -337,6 +337,17 @@ std::vector<FitCase> Cases() {
            t.game.engine->Wait(0.1);
          }});
   }
+  // A chest with two treasures, touched and opened: its gold, points and treasure notices, then
+  // the question whether to leave.
+  cases.push_back({"run: chest", [](TextFit& t) {
+                     Platform().rng = &t.draws;
+                     for (long d : {0L, 6200L, 4094L}) t.draws.Push(d);
+                     t.OpenRun();
+                     t.Tap({222, 58});
+                     t.game.engine->Wait(2.3);
+                     t.Tap({160, 140});
+                     t.game.engine->Wait(6.0);
+                   }});
   cases.push_back({"run: pub offer", [](TextFit& t) {
                      t.OpenRun()->MapEventPub();
                      t.game.engine->Wait(0.5);

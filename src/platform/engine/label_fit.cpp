@@ -5,9 +5,12 @@
 namespace dd {
 
 void ShrinkToBox(Label& label, float smallest) {
-  const float boxHeight = label.Style().box.height;
-  if (boxHeight <= 0.0f) return;
-  while (label.Style().size - 1.0f >= smallest && label.TextSize().height > boxHeight) {
+  ShrinkToHeight(label, label.Style().box.height, smallest);
+}
+
+void ShrinkToHeight(Label& label, float height, float smallest) {
+  if (height <= 0.0f) return;
+  while (label.Style().size - 1.0f >= smallest && label.TextSize().height > height) {
     label.SetFontSize(std::floor(label.Style().size - 1.0f));
   }
 }
