@@ -295,6 +295,25 @@ std::vector<FitCase> Cases() {
                        t.game.engine->Wait(0.2);
                      }});
   }
+  // The hub's two pages and the reset question.
+  for (Vec2 page : {Vec2{300, 470}, Vec2{200, 470}}) {
+    cases.push_back({"hub: option pages", [page](TextFit& t) {
+                       t.game.Run(RankScene::scene());
+                       t.Tap(page);
+                       t.game.engine->Wait(0.5);
+                     }});
+  }
+  cases.push_back({"hub: reset question", [](TextFit& t) {
+                     t.game.Run(RankScene::scene());
+                     t.Tap({300, 470});
+                     t.game.engine->Wait(0.5);
+                     RankScene* hub = t.game.Screen<RankScene>();
+                     t.Tap(hub->OptionMenu()->Children()[1].get());
+                   }});
+  cases.push_back({"run: result screen", [](TextFit& t) {
+                     t.OpenRun()->GameOver();
+                     t.game.engine->Wait(3.0);
+                   }});
   cases.push_back(
       {"battle: messages", [](TextFit& t) {
          MapLayer* layer = t.OpenBattle();
