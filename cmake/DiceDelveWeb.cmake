@@ -35,7 +35,7 @@ set(DD_WEB_LINK_OPTIONS
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   --preload-file ${DD_WEB_PACK}@/assets)
 target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
-  -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames)
+  -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames,_dd_web_draws,_dd_web_redraw)
 
 # The benchmark page's module: the busiest battle frame on the real renderer (see
 # src/platform/web/bench/); it loads the site's packed assets.

@@ -70,6 +70,11 @@ struct Session {
   std::unique_ptr<ScriptRunner> heldSteps;
   std::ostringstream heldOutput;
   long frames = 0;
+  // A still screen costs no drawing: the canvas keeps showing the last picture until the
+  // director says something changed, the buffer is resized (which clears it) or the page
+  // comes back from the background.
+  bool redraw = true;
+  long draws = 0;
   double lastFrame = 0.0;
   bool hidden = false;
   bool firstFramePresented = false;
@@ -131,6 +136,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
   } else if (!event->hidden && s.hidden) {
     s.hidden = false;
     s.game->WillEnterForeground(*s.director);
+    s.redraw = true;
     // The time spent away is not a frame step.
     s.lastFrame = MonotonicSeconds();
   }
@@ -140,13 +146,16 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 void Frame(void* data) {
   Session& s = *static_cast<Session*>(data);
   if (s.hidden) return;
-  s.stage.Fit();
+  if (s.stage.Fit()) s.redraw = true;
   if (!s.heldSteps) {
     const double now = MonotonicSeconds();
     s.director->Step(FrameStep(now - s.lastFrame));
     s.lastFrame = now;
     ++s.frames;
   }
+  if (!s.redraw && !s.director->NeedsRedraw()) return;
+  s.redraw = false;
+  ++s.draws;
   s.director->Draw(s.stage.Renderer());
   if (!s.firstFramePresented) {
     s.firstFramePresented = true;
@@ -239,6 +248,18 @@ EMSCRIPTEN_KEEPALIVE int dd_web_frames(int count) {
   if (!s || !s->heldSteps || count < 0 || count > 5184000) return -1;
   s->heldSteps->AdvanceFrames(count);
   return 0;
+}
+
+// Frames drawn since the start (a still screen draws none), and a way to ask for the next
+// animation frame to draw whatever the director says, so a test can hold a skipped frame
+// against a full redraw.
+EMSCRIPTEN_KEEPALIVE int dd_web_draws() {
+  dd::web::Session* s = dd::web::g_session;
+  return s ? static_cast<int>(s->draws) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void dd_web_redraw() {
+  if (dd::web::Session* s = dd::web::g_session) s->redraw = true;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {

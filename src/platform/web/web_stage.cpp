@@ -30,7 +30,7 @@ bool WebStage::Open() {
   return true;
 }
 
-void WebStage::Fit() {
+bool WebStage::Fit() {
   double w = 0.0;
   double h = 0.0;
   emscripten_get_element_css_size(kCanvas, &w, &h);
@@ -39,12 +39,13 @@ void WebStage::Fit() {
   const double ratio = emscripten_get_device_pixel_ratio();
   const int width = std::max(1, static_cast<int>(w * ratio + 0.5));
   const int height = std::max(1, static_cast<int>(h * ratio + 0.5));
-  if (width == bufferWidth_ && height == bufferHeight_) return;
+  if (width == bufferWidth_ && height == bufferHeight_) return false;
   bufferWidth_ = width;
   bufferHeight_ = height;
   emscripten_set_canvas_element_size(kCanvas, width, height);
   renderer_->SetOutputSize(width, height);
   graphics_->SetPixelScale(std::max(width / 320.0f, height / 480.0f));
+  return true;
 }
 
 }  // namespace dd::web

@@ -18,7 +18,8 @@ class WebStage {
   bool Open();
   // The drawing buffer follows the canvas's CSS box times the device pixel ratio, so the
   // picture stays sharp on a phone; text made after a change is rasterised at the new scale.
-  void Fit();
+  // True when the buffer changed size, which clears it.
+  bool Fit();
 
   GlRenderer& Renderer() { return *renderer_; }
   WebGraphicsSource& Graphics() { return *graphics_; }
