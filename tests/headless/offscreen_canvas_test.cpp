@@ -1,5 +1,4 @@
 #include "platform/headless/offscreen_canvas.h"
-#include "platform/sdl/design_mapping.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ Color4B PixelOf(SDL_Surface* rgba, int x, int y) {
   return c;
 }
 
-TEST(OffscreenCanvas, AShotOfAnotherShapeKeepsTheStageAndFillsTheBands) {
+TEST(OffscreenCanvas, AShotIsTheDirectorsFrameStretchedOverTheWindowSize) {
   Director director;
   auto scene = Scene::Create("RankScene");
   // A red band over the lower quarter of the design area on a blue screen.
@@ -29,8 +28,7 @@ TEST(OffscreenCanvas, AShotOfAnotherShapeKeepsTheStageAndFillsTheBands) {
   scene->AddChild(LayerColor::Create({255, 0, 0, 255}, 320, 120));
   director.RunWithScene(scene);
 
-  // Taller than 2:3: a 200 × 300 stage in the middle, bands of 150 above and below.
-  OffscreenCanvas canvas(200, 600);
+  OffscreenCanvas canvas(200, 600);  // another shape than the design area: stretched
   std::string error;
   ASSERT_TRUE(canvas.Ready(&error)) << error;
   canvas.Draw(director);
@@ -46,11 +44,9 @@ TEST(OffscreenCanvas, AShotOfAnotherShapeKeepsTheStageAndFillsTheBands) {
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 200);
   EXPECT_EQ(png->h, 600);
-  const Color4B bottom = PixelOf(png, 100, 440);
-  const Color4B top = PixelOf(png, 100, 160);
-  const Color4B aboveBand = PixelOf(png, 199, 370);  // the red ends at 3/4 of the stage
-  const Color4B lowerBand = PixelOf(png, 100, 590);
-  const Color4B upperBand = PixelOf(png, 100, 10);
+  const Color4B bottom = PixelOf(png, 100, 590);
+  const Color4B top = PixelOf(png, 100, 10);
+  const Color4B aboveBand = PixelOf(png, 199, 440);  // the band ends at 3/4 of the height
   SDL_FreeSurface(png);
   EXPECT_EQ(bottom.r, 255);
   EXPECT_EQ(bottom.b, 0);
@@ -58,11 +54,6 @@ TEST(OffscreenCanvas, AShotOfAnotherShapeKeepsTheStageAndFillsTheBands) {
   EXPECT_EQ(top.b, 255);
   EXPECT_EQ(aboveBand.b, 255);
   EXPECT_EQ(top.a, 255);
-  for (const Color4B& band : {lowerBand, upperBand}) {
-    EXPECT_EQ(band.r, kBorderColour.r);
-    EXPECT_EQ(band.g, kBorderColour.g);
-    EXPECT_EQ(band.b, kBorderColour.b);
-  }
 }
 
 TEST(OffscreenCanvas, AnUnwritablePlaceIsReportedNotIgnored) {

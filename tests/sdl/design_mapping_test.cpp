@@ -15,15 +15,13 @@ TEST(DesignMapping, WindowPointsLandOnTheStageWithTheOriginFlipped) {
       {320, 480, 320, 480, 320, 0},
       {480, 720, 240, 360, 160, 240},  // the default window: centre to centre
       {480, 720, 63, 645, 42, 50},     // the title banner
-      // A wide screen: the stage is 333.3 wide in the middle, bands of 333.3 either side.
+      // A fullscreen of another shape: the design area is stretched over all of it.
       {1000, 500, 500, 125, 160, 360},
-      {1000, 500, 333.3333f, 500, 0, 0},
-      {1000, 500, 600, 250, 256, 240},
-      // A tall one: a 300 × 450 stage with bands of 225 above and below.
-      {300, 900, 75, 675, 80, 0},
+      {1000, 500, 333.3333f, 500, 106.6667f, 0},
+      {1000, 500, 600, 250, 192, 240},
+      {300, 900, 75, 675, 80, 120},
       {300, 900, 150, 450, 160, 240},
-      {480, 720, -20, 800, 0, 0},      // a drag leaving the window stays on the screen
-      {1000, 500, 10, 10, 0, 470.4f},  // a drag into a band stops at the stage's edge
+      {480, 720, -20, 800, 0, 0},  // a drag leaving the window stays on the screen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " @" << c.x << "," << c.y);
@@ -31,7 +29,7 @@ TEST(DesignMapping, WindowPointsLandOnTheStageWithTheOriginFlipped) {
     EXPECT_NEAR(p.x, c.designX, 1e-3);
     EXPECT_NEAR(p.y, c.designY, 1e-3);
     // And the renderer puts that design point back under the pointer.
-    if (OnStage(c.x, c.y, c.width, c.height)) {
+    if (c.x >= 0 && c.x <= c.width && c.y >= 0 && c.y <= c.height) {
       const Vec2 back = DesignToOutput(p, c.width, c.height);
       EXPECT_NEAR(back.x, c.x, 1e-3);
       EXPECT_NEAR(back.y, c.y, 1e-3);
@@ -39,36 +37,31 @@ TEST(DesignMapping, WindowPointsLandOnTheStageWithTheOriginFlipped) {
   }
 }
 
-TEST(DesignMapping, TheStageIsTheLargestCentredTwoByThreeRectangle) {
+TEST(DesignMapping, TheDesignAreaCoversTheWholeOutputWithoutBorders) {
   const struct {
-    float width, height;
-    Rect stage;
+    int width, height;
+    Vec2 design, output;
   } cases[] = {
-      {480, 720, {0, 0, 480, 720}},
-      {1920, 1080, {600, 0, 720, 1080}},   // a full-HD screen: bands left and right
-      {1080, 2400, {0, 390, 1080, 1620}},  // a tall phone: bands above and below
-      {0, 720, {0, 0, 0, 0}},
+      {480, 720, {0, 480}, {0, 0}},
+      {1920, 1080, {0, 480}, {0, 0}},        // a full-HD screen: no bands left and right
+      {1920, 1080, {320, 0}, {1920, 1080}},  // its far corner is the screen's
+      {1920, 1080, {160, 240}, {960, 540}},
+      {1080, 2400, {320, 480}, {1080, 0}},  // a tall phone: no bands above and below
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    const Rect r = StageRect(c.width, c.height);
-    EXPECT_FLOAT_EQ(r.x, c.stage.x);
-    EXPECT_FLOAT_EQ(r.y, c.stage.y);
-    EXPECT_FLOAT_EQ(r.width, c.stage.width);
-    EXPECT_FLOAT_EQ(r.height, c.stage.height);
+    const Vec2 p = DesignToOutput(c.design, c.width, c.height);
+    EXPECT_FLOAT_EQ(p.x, c.output.x);
+    EXPECT_FLOAT_EQ(p.y, c.output.y);
   }
-  EXPECT_TRUE(OnStage(960, 540, 1920, 1080));
-  EXPECT_FALSE(OnStage(100, 540, 1920, 1080));
-  EXPECT_FALSE(OnStage(1500, 540, 1920, 1080));
-  EXPECT_FALSE(OnStage(540, 200, 1080, 2400));
 }
 
-TEST(DesignMapping, FingersAreFractionsOfTheWindowOnTheStage) {
+TEST(DesignMapping, FingersAreFractionsOfTheWindow) {
   Vec2 p = FingerToDesign(0.25f, 0.75f, 480, 720);
   EXPECT_FLOAT_EQ(p.x, 80.0f);
   EXPECT_FLOAT_EQ(p.y, 120.0f);
-  p = FingerToDesign(0.5f, 0.5f, 1920, 1080);
-  EXPECT_FLOAT_EQ(p.x, 160.0f);
+  p = FingerToDesign(0.1f, 0.5f, 1920, 1080);
+  EXPECT_FLOAT_EQ(p.x, 32.0f);
   EXPECT_FLOAT_EQ(p.y, 240.0f);
 }
 

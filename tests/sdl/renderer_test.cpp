@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/sdl/design_mapping.h"
+
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_texture.h"
 #include "sdl/sdl_fixture.h"
@@ -175,27 +175,27 @@ TEST_F(SoftwareCanvas, APictureThatWillNotDecodeDrawsNothingAndWarnsOnce) {
 namespace dd {
 namespace {
 
-// A landscape output, as a full-HD screen in fullscreen: the stage is 320 × 480 pixels in the
-// middle, with bands of 160 either side.
-TEST(WideCanvas, TheStageKeepsItsShapeAndNothingSpillsIntoTheBands) {
+// A landscape output, as a full-HD screen in fullscreen: the design area is stretched over all
+// of it, with no bands beside it.
+TEST(WideCanvas, TheDesignAreaIsStretchedOverTheWholeOutput) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(sdl, nullptr) << SDL_GetError();
   {
     SdlRenderer renderer(sdl, false);
     renderer.BeginFrame({0, 0, 0, 255});
-    // Wider than the design area, as the result screen's corner buttons hang off it.
-    renderer.DrawQuad(nullptr, DesignQuad(-100, 0, 520, 240), {255, 0, 0, 255}, {});
+    // The left half of the lower half of the design area.
+    renderer.DrawQuad(nullptr, DesignQuad(0, 0, 160, 240), {255, 0, 0, 255}, {});
     renderer.EndFrame();
   }
   const struct {
     int x, y;
     Color4B colour;
   } pixels[] = {
-      {10, 400, kBorderColour},   // left band, beside the quad
-      {630, 400, kBorderColour},  // right band
-      {170, 400, {255, 0, 0, 255}}, {470, 400, {255, 0, 0, 255}},
-      {320, 100, {0, 0, 0, 255}},  // the stage's own clear colour above the quad
+      {10, 400, {255, 0, 0, 255}},   // reaches the output's left edge
+      {310, 400, {255, 0, 0, 255}},  // and twice its design width
+      {330, 400, {0, 0, 0, 255}},   {630, 400, {0, 0, 0, 255}},
+      {10, 230, {0, 0, 0, 255}},  // half the output's height, as half the design's
   };
   for (const auto& p : pixels) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);

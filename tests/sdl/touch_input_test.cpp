@@ -125,22 +125,21 @@ SDL_Event App(Uint32 type) {
   return e;
 }
 
-TEST(TouchInput, APressInTheBandsBesideTheStageIsNoTouch) {
-  // A 1000 × 500 window: the stage runs from x 333 to 667.
+TEST(TouchInput, AFullscreenOfAnotherShapeStretchesTheDesignAreaOverIt) {
   TouchInput input;
   std::vector<Seen> seen;
   for (const SDL_Event& e :
-       {Mouse(SDL_MOUSEBUTTONDOWN, 100, 250), Mouse(SDL_MOUSEMOTION, 500, 250),
-        Mouse(SDL_MOUSEBUTTONUP, 500, 250), Finger(SDL_FINGERDOWN, 0.9f, 0.5f),
-        Finger(SDL_FINGERUP, 0.9f, 0.5f),
-        // On the stage, then dragged out into a band: it ends on the stage's edge.
-        Mouse(SDL_MOUSEBUTTONDOWN, 500, 250), Mouse(SDL_MOUSEBUTTONUP, 900, 250)}) {
+       {Mouse(SDL_MOUSEBUTTONDOWN, 100, 250), Mouse(SDL_MOUSEBUTTONUP, 900, 125),
+        Finger(SDL_FINGERDOWN, 0.9f, 0.5f), Finger(SDL_FINGERUP, 0.9f, 0.5f)}) {
     if (auto t = input.Translate(e, 1000, 500)) seen.push_back({t->phase, t->point.x, t->point.y});
   }
-  ExpectPhases(seen, {TouchPhase::kBegan, TouchPhase::kEnded});
-  EXPECT_NEAR(seen[0].x, 160.0f, 1e-3);
+  ExpectPhases(seen,
+               {TouchPhase::kBegan, TouchPhase::kEnded, TouchPhase::kBegan, TouchPhase::kEnded});
+  EXPECT_NEAR(seen[0].x, 32.0f, 1e-3);
   EXPECT_NEAR(seen[0].y, 240.0f, 1e-3);
-  EXPECT_NEAR(seen[1].x, 320.0f, 1e-3);
+  EXPECT_NEAR(seen[1].x, 288.0f, 1e-3);
+  EXPECT_NEAR(seen[1].y, 360.0f, 1e-3);
+  EXPECT_NEAR(seen[2].x, 288.0f, 1e-3);
 }
 
 TEST(LifecycleInput, EachTripToTheBackgroundIsReportedOnce) {

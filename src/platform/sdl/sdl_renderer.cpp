@@ -77,20 +77,8 @@ SdlRenderer::~SdlRenderer() = default;
 void SdlRenderer::BeginFrame(Color4B clear) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBorderColour.r, kBorderColour.g, kBorderColour.b,
-                         kBorderColour.a);
-  SDL_RenderClear(renderer_);
-  // Pictures that hang off the design area (the result screen's corner buttons) stay out of the
-  // bands.
-  const Rect stage = StageRect(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
-  const int left = static_cast<int>(std::lround(stage.x));
-  const int top = static_cast<int>(std::lround(stage.y));
-  const SDL_Rect clip{left, top, static_cast<int>(std::lround(stage.x + stage.width)) - left,
-                      static_cast<int>(std::lround(stage.y + stage.height)) - top};
-  SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderFillRect(renderer_, &clip);
+  SDL_RenderClear(renderer_);
 }
 
 SDL_BlendMode SdlRenderer::ModeFor(BlendFunc blend) {

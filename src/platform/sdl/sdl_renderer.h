@@ -11,8 +11,7 @@
 namespace dd {
 
 // Draws the game's quads through an SDL renderer: a window's, or a software renderer on a
-// surface for screenshots. The design area fills the largest 2:3 rectangle of the output, with
-// the border colour in the bands beside it.
+// surface for screenshots. The design area fills the whole output.
 // Destroy this before the SDL renderer it draws with.
 class SdlRenderer final : public Renderer {
  public:

@@ -9,8 +9,7 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int wind
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          source_ != Source::kNone ||
-          !OnStage(event.button.x, event.button.y, windowWidth, windowHeight)) {
+          source_ != Source::kNone) {
         return std::nullopt;
       }
       source_ = Source::kMouse;
@@ -31,9 +30,7 @@ std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int wind
       last_ = WindowToDesign(event.button.x, event.button.y, windowWidth, windowHeight);
       return TouchEvent{TouchPhase::kEnded, last_};
     case SDL_FINGERDOWN:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || source_ != Source::kNone ||
-          !OnStage(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight, windowWidth,
-                   windowHeight)) {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || source_ != Source::kNone) {
         return std::nullopt;
       }
       source_ = Source::kFinger;

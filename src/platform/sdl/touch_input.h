@@ -15,8 +15,7 @@ struct TouchEvent {
 
 // Turns the mouse and the fingers into the game's one touch. SDL reports a finger also as a
 // mouse (and may report the mouse as a finger); those copies are dropped, and while one finger
-// or the left button is down every other finger and button is ignored. A touch that begins in
-// the bands beside the stage is no touch at all.
+// or the left button is down every other finger and button is ignored.
 class TouchInput {
  public:
   // windowWidth/Height: the window's size in the units of mouse positions.

@@ -137,7 +137,8 @@ class WindowSession {
     if (*meaning.game == Key::kSound && callbacks_.soundKey) callbacks_.soundKey();
   }
 
-  // The art is never stretched: a window the player resized takes the nearest 2:3 size.
+  // A window the player resized takes the nearest 2:3 size, so the design area that fills it
+  // keeps its proportion.
   void SnapToPortrait() {
     if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
     int w = 0;
