@@ -21,7 +21,7 @@ find "$to" -name '*.png' -print0 | xargs -0 -P "$(nproc)" -n 8 optipng -quiet -o
 for wav in "$from"/*.wav; do
   name=$(basename "$wav" .wav)
   case "$name" in
-    bg_*) lame --quiet -V 7 "$wav" "$to/$name.mp3" ;;
+    bg_*) lame --quiet --abr 40 "$wav" "$to/$name.mp3" ;;
     *) cp "$wav" "$to/" ;;
   esac
 done
