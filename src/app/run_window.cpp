@@ -18,12 +18,13 @@
 
 namespace dd {
 
-int RunInWindow(const CommandLine& options, GameHooks& game) {
+int RunInWindow(const CommandLine& options, GameHooks& game, const std::function<void()>& shown) {
   std::unique_ptr<KeyValueStore> store = OpenStoreOrSayWhy(options);
   if (!store) return 1;
 
   AssetLocator assets(AssetFolders(options.assetDir));
-  SdlAudio audio(assets);
+  // The sound device opens once the first frame is up, so the window appears without waiting.
+  SdlAudio audio(assets, SdlAudio::Opening::kOnRequest);
   DesktopHost host;
   SystemClock clock;
   LibcRng rng;
@@ -50,6 +51,10 @@ int RunInWindow(const CommandLine& options, GameHooks& game) {
   };
   callbacks.background = [&] { game.DidEnterBackground(director); };
   callbacks.foreground = [&] { game.WillEnterForeground(director); };
+  callbacks.firstFrame = [&] {
+    audio.OpenInBackground();
+    if (shown) shown();
+  };
 
   // The demo: the autopilot plays until the player touches the screen or presses a key.
   std::unique_ptr<AutoplaySession> demo;

@@ -82,5 +82,44 @@ TEST(SdlAudio, OnTheDummyDeviceAStaleHandleNeverStopsAnotherEffect) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
+TEST(SdlAudio, WhatIsAskedBeforeABackgroundOpeningPlaysInOrderOnceTheDeviceIsOpen) {
+  AssetFolder folder;
+  WriteWav(folder.File("se_reel.wav"));
+  AssetLocator assets({folder.Path()});
+  struct Case {
+    const char* driver;
+    bool opens;
+  };
+  for (const Case& c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    SdlAudio audio(assets, SdlAudio::Opening::kOnRequest);
+    EXPECT_FALSE(audio.Available());
+    // Asked before the device is open: a loop that keeps playing, one stopped again at once,
+    // and the music.
+    const unsigned kept = audio.PlayEffect("se_reel.wav", true);
+    const unsigned stopped = audio.PlayEffect("se_reel.wav", true);
+    EXPECT_NE(kept, 0u);
+    EXPECT_NE(stopped, kept);
+    audio.StopEffect(stopped);
+    audio.PlayMusic("se_reel.mp3", true);
+    audio.OpenInBackground();
+    audio.WaitUntilOpened();
+    unsetenv("SDL_AUDIODRIVER");
+    if (c.opens && !audio.Available()) GTEST_SKIP() << "no dummy audio driver";
+    EXPECT_EQ(audio.Available(), c.opens);
+    if (!c.opens) {
+      // Without a device the queue is dropped, and the game goes on in silence.
+      EXPECT_EQ(audio.PlayEffect("se_reel.wav", false), 0u);
+      continue;
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    // The handle given out while queued stops the effect it stood for.
+    audio.StopEffect(kept);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  }
+}
+
 }  // namespace
 }  // namespace dd

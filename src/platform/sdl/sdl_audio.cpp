@@ -15,24 +15,62 @@ const std::vector<std::string>& MusicEndings() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(AssetLocator& assets) : assets_(assets) {
+SdlAudio::SdlAudio(AssetLocator& assets, Opening opening) : assets_(assets) {
+  if (opening == Opening::kNow) OpenDevice();
+}
+
+void SdlAudio::OpenDevice() {
+  State reached = State::kSilent;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning(std::string("no audio device, playing silently: ") + SDL_GetError());
-    return;
+  } else {
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      LogWarning(std::string("no audio device, playing silently: ") + Mix_GetError());
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      reached = State::kOpen;
+      channelHandles_.assign(Mix_AllocateChannels(kChannels), 0);
+    }
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    LogWarning(std::string("no audio device, playing silently: ") + Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  // The queue is played, or dropped, before anyone may call straight through.
+  std::lock_guard<std::mutex> lock(pendingMutex_);
+  if (reached == State::kOpen) {
+    for (auto& call : pending_) call();
   }
-  open_ = true;
-  channelHandles_.assign(Mix_AllocateChannels(kChannels), 0);
+  pending_.clear();
+  state_ = reached;
+}
+
+void SdlAudio::OpenInBackground() {
+  if (state_ != State::kWaiting || opener_) return;
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudio*>(self)->OpenDevice();
+        return 0;
+      },
+      "audio opening", this);
+  // Without a thread the device opens here, late but not lost.
+  if (!opener_) OpenDevice();
+}
+
+void SdlAudio::WaitUntilOpened() {
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+}
+
+bool SdlAudio::Queued(std::function<void()> call) {
+  if (state_ == State::kOpen) return false;
+  std::lock_guard<std::mutex> lock(pendingMutex_);
+  const State now = state_;
+  if (now == State::kWaiting) pending_.push_back(std::move(call));
+  return now != State::kOpen;
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
+  WaitUntilOpened();
+  if (state_ != State::kOpen) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
@@ -45,8 +83,42 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::PlayMusic(const std::string& file, bool loop) {
-  if (!open_) return;
-  StopMusic();
+  if (!Queued([=] { DoPlayMusic(file, loop); })) DoPlayMusic(file, loop);
+}
+
+void SdlAudio::StopMusic() {
+  if (!Queued([this] { DoStopMusic(); })) DoStopMusic();
+}
+
+unsigned SdlAudio::PlayEffect(const std::string& file, bool loop) {
+  if (state_ == State::kSilent) return 0;
+  const unsigned handle = nextHandle_++;
+  // A queued effect has its handle at once, to stop it with even before it plays.
+  if (Queued([=] { DoPlayEffect(file, loop, handle); })) {
+    return state_ == State::kSilent ? 0 : handle;
+  }
+  return DoPlayEffect(file, loop, handle) ? handle : 0;
+}
+
+void SdlAudio::StopEffect(unsigned handle) {
+  if (handle == 0) return;
+  if (!Queued([=] { DoStopEffect(handle); })) DoStopEffect(handle);
+}
+
+void SdlAudio::StopAllEffects() {
+  if (!Queued([this] { DoStopAllEffects(); })) DoStopAllEffects();
+}
+
+void SdlAudio::PreloadEffect(const std::string& file) {
+  if (!Queued([=] { Effect(file); })) Effect(file);
+}
+
+void SdlAudio::UnloadEffect(const std::string& file) {
+  if (!Queued([=] { DoUnloadEffect(file); })) DoUnloadEffect(file);
+}
+
+void SdlAudio::DoPlayMusic(const std::string& file, bool loop) {
+  DoStopMusic();
   for (const std::string& path : assets_.FindAll(file, MusicEndings())) {
     music_ = Mix_LoadMUS(path.c_str());
     if (music_) break;
@@ -57,8 +129,7 @@ void SdlAudio::PlayMusic(const std::string& file, bool loop) {
   }
 }
 
-void SdlAudio::StopMusic() {
-  if (!open_) return;
+void SdlAudio::DoStopMusic() {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
@@ -78,19 +149,16 @@ Mix_Chunk* SdlAudio::Effect(const std::string& file) {
   return chunk;
 }
 
-unsigned SdlAudio::PlayEffect(const std::string& file, bool loop) {
-  if (!open_) return 0;
+bool SdlAudio::DoPlayEffect(const std::string& file, bool loop, unsigned handle) {
   Mix_Chunk* chunk = Effect(file);
-  if (!chunk) return 0;
+  if (!chunk) return false;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelHandles_.size())) return 0;
-  const unsigned handle = nextHandle_++;
+  if (channel < 0 || channel >= static_cast<int>(channelHandles_.size())) return false;
   channelHandles_[channel] = handle;
-  return handle;
+  return true;
 }
 
-void SdlAudio::StopEffect(unsigned handle) {
-  if (!open_ || handle == 0) return;
+void SdlAudio::DoStopEffect(unsigned handle) {
   for (std::size_t channel = 0; channel < channelHandles_.size(); ++channel) {
     if (channelHandles_[channel] == handle) {
       Mix_HaltChannel(static_cast<int>(channel));
@@ -99,18 +167,12 @@ void SdlAudio::StopEffect(unsigned handle) {
   }
 }
 
-void SdlAudio::StopAllEffects() {
-  if (!open_) return;
+void SdlAudio::DoStopAllEffects() {
   Mix_HaltChannel(-1);
   channelHandles_.assign(channelHandles_.size(), 0);
 }
 
-void SdlAudio::PreloadEffect(const std::string& file) {
-  if (open_) Effect(file);
-}
-
-void SdlAudio::UnloadEffect(const std::string& file) {
-  if (!open_) return;
+void SdlAudio::DoUnloadEffect(const std::string& file) {
   auto found = effects_.find(file);
   if (found == effects_.end()) return;
   // Freeing a chunk halts the channels still playing it.

@@ -172,6 +172,8 @@ class WindowSession {
       if (redraw_ || (stepped && director_.NeedsRedraw())) {
         director_.Draw(renderer_);
         redraw_ = false;
+        if (!shownFirstFrame_ && callbacks_.firstFrame) callbacks_.firstFrame();
+        shownFirstFrame_ = true;
       }
       // The autopilot's touches come every frame, so its demo keeps the beat.
       WaitForEvents(pacer_.SecondsToWait(Now(), !callbacks_.frame));
@@ -193,6 +195,7 @@ class WindowSession {
   FramePacer pacer_{director_, 0.0};
   // The window's picture was lost or resized: draw even an unchanged frame.
   bool redraw_ = true;
+  bool shownFirstFrame_ = false;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ struct WindowCallbacks {
   std::function<bool()> launch;
   std::function<void()> background;
   std::function<void()> foreground;
+  // Runs once the first frame is on screen (what would delay it waits for this).
+  std::function<void()> firstFrame;
   // Runs before every frame's step (the autopilot's touches come from here).
   std::function<void()> frame;
   // A key press or the start of a touch by the player, before the game sees it.

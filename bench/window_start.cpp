@@ -1,0 +1,200 @@
+// The window from a cold start: the time to its first presented frame, and its peak memory a
+// few seconds into the title, each beside a bare SDL program opening the same window in the
+// same run. Each run is a fresh process (this program again, in a child role). Without a
+// display it starts its own Xvfb.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/game_hooks.h"
+#include "app/run_window.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kRoleVariable = "DD_WINDOW_START_ROLE";
+constexpr const char* kPipeVariable = "DD_WINDOW_START_PIPE";
+
+std::int64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The child tells the moment its first frame is on screen, then waits to be stopped.
+[[noreturn]] void Shown() {
+  const std::int64_t at = MonotonicNanoseconds();
+  const int fd = std::atoi(std::getenv(kPipeVariable));
+  if (write(fd, &at, sizeof at) != static_cast<ssize_t>(sizeof at)) _exit(3);
+  for (;;) pause();
+}
+
+[[noreturn]] void BareWindow() {
+  SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480,
+                                        720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  SDL_PumpEvents();
+  Shown();
+}
+
+[[noreturn]] void GameWindow() {
+  const std::string store = std::string(std::getenv("DD_WINDOW_START_STORE"));
+  const char* argv[] = {"dice-delve", "--store", store.c_str()};
+  const dd::CommandLineResult command = dd::ParseCommandLine(3, argv);
+  std::unique_ptr<dd::GameHooks> game = dd::MakeGameHooks();
+  dd::RunInWindow(command.options, *game, [] { Shown(); });
+  _exit(4);
+}
+
+// Before the benchmark library sees the command line: a child plays its role and never
+// returns.
+const bool g_child = [] {
+  const char* role = std::getenv(kRoleVariable);
+  if (!role) return false;
+  if (std::strcmp(role, "bare") == 0) BareWindow();
+  if (std::strcmp(role, "game") == 0) GameWindow();
+  _exit(5);
+}();
+
+class Display {
+ public:
+  Display() {
+    if (std::getenv("DISPLAY")) return;
+    const std::string name = ":" + std::to_string(150 + getpid() % 100);
+    const char* argv[] = {"Xvfb",        name.c_str(), "-screen", "0",
+                          "1024x768x24", "-nolisten",  "tcp",     nullptr};
+    if (posix_spawnp(&xvfb_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+      xvfb_ = 0;
+      return;
+    }
+    setenv("DISPLAY", name.c_str(), 1);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  ~Display() {
+    if (xvfb_ > 0) {
+      kill(xvfb_, SIGTERM);
+      waitpid(xvfb_, nullptr, 0);
+    }
+  }
+
+ private:
+  pid_t xvfb_ = 0;
+};
+
+// One display for the whole program, started on first use.
+void EnsureDisplay() {
+  static Display display;
+}
+
+struct Child {
+  pid_t pid = 0;
+  std::int64_t startedAt = 0;
+  std::int64_t shownAt = 0;
+};
+
+// Starts this program in a role and waits for its first frame.
+Child StartAndWaitForTheFirstFrame(const char* role, const std::string& store) {
+  int fds[2];
+  if (pipe(fds) != 0) std::abort();
+  setenv(kRoleVariable, role, 1);
+  setenv(kPipeVariable, std::to_string(fds[1]).c_str(), 1);
+  setenv("DD_WINDOW_START_STORE", store.c_str(), 1);
+  std::remove(store.c_str());
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, nullptr};
+  Child child;
+  child.startedAt = MonotonicNanoseconds();
+  if (posix_spawn(&child.pid, self, nullptr, nullptr, argv, environ) != 0) std::abort();
+  unsetenv(kRoleVariable);
+  close(fds[1]);
+  if (read(fds[0], &child.shownAt, sizeof child.shownAt) != sizeof child.shownAt) {
+    child.shownAt = 0;
+  }
+  close(fds[0]);
+  return child;
+}
+
+void Stop(const Child& child) {
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+}
+
+// The peak resident set of a running process, in megabytes.
+double PeakMegabytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  }
+  return 0.0;
+}
+
+std::string StorePath() {
+  return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/dd-window-start-" +
+         std::to_string(getpid()) + ".db";
+}
+
+void BM_FirstFrame(benchmark::State& state, const char* role) {
+  EnsureDisplay();
+  const std::string store = StorePath();
+  for (auto _ : state) {
+    const Child child = StartAndWaitForTheFirstFrame(role, store);
+    Stop(child);
+    if (child.shownAt == 0) {
+      state.SkipWithError("the window showed no frame");
+      break;
+    }
+    state.SetIterationTime(static_cast<double>(child.shownAt - child.startedAt) / 1e9);
+  }
+  std::remove(store.c_str());
+}
+BENCHMARK_CAPTURE(BM_FirstFrame, bare_sdl_window, "bare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+BENCHMARK_CAPTURE(BM_FirstFrame, game_window, "game")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+
+void BM_PeakMemoryThreeSecondsIn(benchmark::State& state, const char* role) {
+  EnsureDisplay();
+  const std::string store = StorePath();
+  double peak = 0.0;
+  for (auto _ : state) {
+    const Child child = StartAndWaitForTheFirstFrame(role, store);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    peak = PeakMegabytes(child.pid);
+    Stop(child);
+  }
+  state.counters["peak MB"] = peak;
+  std::remove(store.c_str());
+}
+BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, bare_sdl_window, "bare")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, game_window, "game")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
