@@ -25,6 +25,7 @@ bool RunLog::Watch(const ScreenView& view, double now) {
     current_.goldGained = view.RunInt("moneyGained");
     current_.score = view.RunInt("totalScore");
     current_.goldAfter = view.RunInt("runMoney");
+    current_.squaresMoved = view.RunInt("squaresMoved");
     runs_.push_back(current_);
     lastEnd_ = now;
     return true;
@@ -46,7 +47,8 @@ nlohmann::ordered_json ReportJson(const std::vector<RunRecord>& runs, const Repo
                     {"gameSeconds", run.gameSeconds},
                     {"goldGained", run.goldGained},
                     {"score", run.score},
-                    {"goldAfter", run.goldAfter}});
+                    {"goldAfter", run.goldAfter},
+                    {"squaresMoved", run.squaresMoved}});
     clears += run.result == "clear";
     deaths += run.result == "death";
     levelReached = std::max(levelReached, run.level);

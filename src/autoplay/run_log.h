@@ -17,7 +17,8 @@ struct RunRecord {
   double gameSeconds = 0;
   int goldGained = 0;
   int score = 0;
-  int goldAfter = 0;  // the purse the result screen leaves
+  int goldAfter = 0;     // the purse the result screen leaves
+  int squaresMoved = 0;  // how far along the track the run got
 };
 
 // Tells runs apart by watching the screens go by.

@@ -26,7 +26,8 @@ nlohmann::json RunFields(bool result, bool boss, int hp) {
           {"bossKilled", boss},
           {"moneyGained", 250},
           {"totalScore", 4100},
-          {"runMoney", 900}};
+          {"runMoney", 900},
+          {"squaresMoved", 17}};
 }
 
 TEST(RunLog, ARunEndsOnItsResultScreenAndSaysHowItEnded) {
@@ -57,6 +58,7 @@ TEST(RunLog, ARunEndsOnItsResultScreenAndSaysHowItEnded) {
     EXPECT_EQ(run.goldGained, 250);
     EXPECT_EQ(run.score, 4100);
     EXPECT_EQ(run.goldAfter, 900);
+    EXPECT_EQ(run.squaresMoved, 17);
   }
 }
 
