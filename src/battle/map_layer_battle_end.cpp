@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -41,7 +42,7 @@ void MapLayer::BattleEndNoticeTitle() {
 
   const int gold = VictoryGold(WalkRng(), run.dungeonLevel, StoreInt("data_treasure06_Cnt"),
                                hero ? hero->money : 0, run.bossKilled, g_Info.treasureCount[10]);
-  run.runMoney += gold;
+  run.runMoney = SaturatingAdd(run.runMoney, gold);
   run.moneyGained += gold;
 
   Node* overlay = ShowBattleTitle(this, kVictoryHeadlineY, [this] { resultWait(); });

@@ -6,6 +6,8 @@
 #include "platform/key_value_store.h"
 #include "state/equipment_keys.h"
 #include "state/info.h"
+#include "state/saturating.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 namespace {
@@ -55,9 +57,12 @@ int CharacterFor(const Info& info, int which) {
 void AddWornEquipment(PlayerStats& stats, KeyValueStore& store, int character) {
   for (int slot = 0; slot < kWornSlotCount; ++slot) {
     // An emptied record keeps its old numbers; only the slot key says whether it counts.
-    if (store.GetInt(WornRecordKey(slot, ItemField::kSlot, character)) == 0) continue;
+    const std::string slotKey = WornRecordKey(slot, ItemField::kSlot, character);
+    if (ReadInRange(store, slotKey, ItemField::kSlot) == 0) continue;
     for (const WornBonus& bonus : kWornBonuses) {
-      stats.*bonus.stat += store.GetInt(WornRecordKey(slot, bonus.field, character));
+      const int value =
+          ReadInRange(store, WornRecordKey(slot, bonus.field, character), bonus.field);
+      stats.*bonus.stat = SaturatingAdd(stats.*bonus.stat, value);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "state/data_keys.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -50,8 +51,8 @@ LandingChestLoot OpenLandingChest(Rng& rng, RunState& run, Info& info, KeyValueS
   }
   run.chestPoints = loot.points;
   run.moneyGained += loot.gold;
-  run.runMoney += loot.gold;
-  info.money += loot.gold;
+  run.runMoney = SaturatingAdd(run.runMoney, loot.gold);
+  info.money = SaturatingAdd(info.money, loot.gold);
   if (store) store->SetInt(keys::Money(), info.money);
   return loot;
 }

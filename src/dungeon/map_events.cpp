@@ -1,6 +1,7 @@
 #include "dungeon/map_events.h"
 
 #include "platform/text_format.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -126,7 +127,7 @@ float HunchbackGrowSeconds(Rng& rng) {
 
 int TapHunchback(Rng& rng, RunState& run) {
   const int gold = static_cast<int>(rng.Next() % 10 + 1);
-  run.runMoney += gold;
+  run.runMoney = SaturatingAdd(run.runMoney, gold);
   run.moneyGained += gold;
   return gold;
 }

@@ -4,6 +4,7 @@
 #include "dungeon/walk_services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -108,7 +109,7 @@ void MapLayer::LaunchCoin() {
 
 void MapLayer::MoneyRemove(Node* coin) {
   if (coin) coin->RunAction(Sequence::Create({FadeOut::Create(0.2f), RemoveSelf::Create()}));
-  run.runMoney += 1;
+  run.runMoney = SaturatingAdd(run.runMoney, 1);
   run.moneyGained += 1;
 }
 

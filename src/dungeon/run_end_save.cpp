@@ -5,6 +5,7 @@
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/saved_action.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 
@@ -13,8 +14,9 @@ namespace {
 void AddTreasure(KeyValueStore& store, int treasure, int added) {
   store.SetBool(keys::TreasureOk(treasure), true);
   const std::string countKey = keys::TreasureCnt(treasure);
-  // A stored count that is already above the cap (an edited store) is brought back within it.
-  const long sum = static_cast<long>(store.GetInt(countKey)) + std::max(added, 0);
+  // A stored count outside its range (an edited store) is brought back within it first.
+  const long sum =
+      static_cast<long>(ReadInRange(store, DataKey::kTreasureCnt, treasure)) + std::max(added, 0);
   store.SetInt(countKey, static_cast<int>(std::min<long>(sum, TreasureMaxCount(treasure))));
 }
 
@@ -22,10 +24,7 @@ void AddTreasure(KeyValueStore& store, int treasure, int added) {
 
 int TreasureMaxCount(int treasure) {
   if (treasure < 1 || treasure > kTreasureCount) return 0;
-  if (treasure <= 2) return 100;
-  if (treasure == 3) return 50;
-  if (treasure <= 9) return 10;
-  return 1;
+  return RangeOf(DataKey::kTreasureCnt, treasure).high;
 }
 
 void SaveRunTreasures(KeyValueStore& store, const RunTreasures& treasures) {

@@ -2,6 +2,7 @@
 
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 
@@ -13,7 +14,7 @@ Rng& WalkRng() {
 
 int StoreInt(const std::string& key) {
   KeyValueStore* store = Platform().store;
-  return store ? store->GetInt(key) : 0;
+  return store ? ReadInRange(*store, key) : 0;
 }
 
 const char* const kWalkSoundEffects[6] = {

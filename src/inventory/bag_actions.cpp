@@ -5,6 +5,7 @@
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/equipment_record.h"
+#include "state/saturating.h"
 
 namespace dd {
 namespace {
@@ -159,7 +160,7 @@ SaleResult Sell(KeyValueStore& store, const ItemRecords& items, int character, i
   result.item = item;
   result.value = SaleValue(*item);
   result.wasWorn = IsWornSlot(slot);
-  money += result.value;
+  money = SaturatingAdd(money, result.value);
   if (result.wasWorn) {
     store.SetInt(WornRecordKey(slot - kWornSlotBase, ItemField::kSlot, character), 0);
   } else {

@@ -1,6 +1,7 @@
 #include "items/item_rebuild.h"
 
 #include "platform/key_value_store.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 namespace {
@@ -25,7 +26,8 @@ void RepairBagFlags(KeyValueStore& store) {
   for (int p = kFirstBagPosition; p <= kLastBagPosition; ++p) {
     const int k = p - kFirstBagPosition;
     if (!store.GetBool(BagFlagKey(p))) continue;
-    if (store.GetInt(BagRecordKey(k, ItemField::kSlot)) != 0) continue;
+    const std::string slotKey = BagRecordKey(k, ItemField::kSlot);
+    if (ReadInRange(store, slotKey, ItemField::kSlot) != 0) continue;
     store.SetInt(BagRecordKey(k, ItemField::kSlot), 0);
     store.SetBool(BagFlagKey(p), false);
     store.Flush();

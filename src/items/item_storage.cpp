@@ -4,6 +4,7 @@
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 
@@ -13,7 +14,7 @@ int StoreNewItem(KeyValueStore& store, EquipmentRecord& item) {
     flagged[k] = store.GetBool(BagFlagKey(k + kFirstBagPosition));
   std::array<int, kBagRecordCount> slots{};
   for (int k = 0; k < kBagRecordCount; ++k) {
-    slots[k] = store.GetInt(BagRecordKey(k, ItemField::kSlot));
+    slots[k] = ReadInRange(store, BagRecordKey(k, ItemField::kSlot), ItemField::kSlot);
   }
 
   // A position whose flag is free while its record still holds an item (a save cut short) must

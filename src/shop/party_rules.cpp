@@ -5,6 +5,7 @@
 #include "state/data_keys.h"
 #include "state/info.h"
 #include "state/saved_action.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 
@@ -53,12 +54,12 @@ namespace {
 
 LevelUp TryLevelUp(Info& info, KeyValueStore& store) {
   const int c = info.selectedChar;
-  const int level = store.GetInt(keys::CharacterLv(c));
+  const int level = ReadInRange(store, DataKey::kCharacterLv, c);
   LevelUp result;
   if (info.money >= LevelUpPrice(c, level) && level < kMaxCharacterLevel) {
     info.money -= LevelUpPrice(c, level);
     store.SetInt(keys::CharacterLv(c), level + 1);
-    const int stored = store.GetInt(keys::CharacterLv(c));
+    const int stored = ReadInRange(store, DataKey::kCharacterLv, c);
     if (c >= 0 && c < kCharacterCount) info.level[c] = stored;
     result.kind = LevelUpKind::kLevelled;
     result.newLevel = level + 1;

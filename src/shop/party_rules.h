@@ -1,12 +1,13 @@
 #pragma once
 
+#include "state/info.h"
+
 namespace dd {
 
 class Info;
 class KeyValueStore;
 
-constexpr int kMaxCharacterLevel = 30;
-constexpr int kMaxSkillLevel = 10;
+constexpr int kMaxSkillLevel = kSkillLevels;
 
 constexpr const char* kMaxLevelText = "This Character reached MaxLv.";
 constexpr const char* kHireColleagueText = "Hire a colleague.";

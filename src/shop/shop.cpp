@@ -13,6 +13,7 @@
 #include "shop/shop_goods.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 
@@ -185,7 +186,7 @@ void Shop::FontSet() {
   labels_->AddChild(std::move(gold), 100);
 
   const int c = g_Info.selectedChar;
-  const int level = store.GetInt(keys::CharacterLv(c));
+  const int level = ReadInRange(store, DataKey::kCharacterLv, c);
   AddLabel(CharacterName(c), 25, {101, 530}, {0.5f, 0.5f});
   AddLabel(FormatText("LV. %d", level), 20, {76, 496}, {0, 0});
   AddLabel(FormatText("CON : %d/%d", consumablesHeld_, TotalCon()), 20, {101, 486}, {0.5f, 0.5f});
@@ -200,7 +201,8 @@ void Shop::FontSet() {
   const int w = g_Info.waitingChar;
   if (IsCharacter(w)) {
     AddLabel(CharacterName(w), 25, {361, 670}, {0.5f, 0.5f});
-    AddLabel(FormatText("LV. %d", store.GetInt(keys::CharacterLv(w))), 20, {336, 636}, {0, 0});
+    AddLabel(FormatText("LV. %d", ReadInRange(store, DataKey::kCharacterLv, w)), 20, {336, 636},
+             {0, 0});
   }
 }
 

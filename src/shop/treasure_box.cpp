@@ -5,6 +5,7 @@
 #include "platform/text_format.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/saturating.h"
 #include "state/saved_action.h"
 
 namespace dd {
@@ -62,7 +63,7 @@ std::string ApplyBoxPrize(const BoxPrize& prize, Info& info, KeyValueStore& stor
       store.SetInt(keys::BombCnt(), ++info.bombs);
       break;
     case kPrizeGold:
-      info.money += prize.amount;
+      info.money = SaturatingAdd(info.money, prize.amount);
       store.SetInt(keys::Money(), info.money);
       break;
     case kPrizeViking:

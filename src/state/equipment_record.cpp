@@ -1,8 +1,10 @@
 #include "state/equipment_record.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "platform/key_value_store.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 namespace {
@@ -104,20 +106,22 @@ void WriteEquipmentRecord(KeyValueStore& store, const EquipmentRecord& record,
 
 EquipmentRecord ReadEquipmentRecord(KeyValueStore& store, const RecordKey& key) {
   EquipmentRecord record;
-  record.slot = store.GetInt(key(ItemField::kSlot));
+  record.slot = ReadInRange(store, key(ItemField::kSlot), ItemField::kSlot);
   if (record.slot == 0) return record;
   for (const ItemFieldInfo& info : ItemFields()) {
     if (info.field == ItemField::kSlot) continue;
     const std::string name = key(info.field);
     if (info.field == ItemField::kMove) {
-      record.optionCon = record.baseCon = store.GetInt(name);
+      record.optionCon = record.baseCon = ReadInRange(store, name, info.field);
     } else if (int R::*number = IntMember(info.field)) {
-      record.*number = store.GetInt(name);
+      record.*number = ReadInRange(store, name, info.field);
     } else {
       const TextMember text = TextMemberOf(info.field);
       record.*text.member = store.GetString(name).substr(0, text.length);
     }
   }
+  // More steps left than the item was made with would make the next step's price negative.
+  record.intensification = std::min(record.intensification, record.intensificationMax);
   return record;
 }
 

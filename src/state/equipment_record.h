@@ -52,8 +52,8 @@ using RecordKey = std::function<std::string(ItemField)>;
 // Every key in record order, the move key twice (optionCon, then baseCon).
 void WriteEquipmentRecord(KeyValueStore& store, const EquipmentRecord& record,
                           const RecordKey& key);
-// The slot key first; an empty record reads nothing more. Texts longer than their field (a save
-// edited by hand) are cut to it.
+// The slot key first; an empty record reads nothing more. What a save edited by hand holds is
+// made fit: texts are cut to their field, numbers brought into their range.
 EquipmentRecord ReadEquipmentRecord(KeyValueStore& store, const RecordKey& key);
 
 // Bag record 0..15 (the item at position record + 4).

@@ -3,6 +3,7 @@
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/info.h"
+#include "state/stored_ranges.h"
 
 namespace dd {
 namespace {
@@ -65,37 +66,40 @@ void InitialiseRecord(Info& info, KeyValueStore& store) {
   store.Flush();
 }
 
-// Values are copied as they are: the shop keeps them in range, and a save edited by hand plays as
-// edited.
+// Every number is brought into the range play can leave it in, so a save edited by hand can
+// neither break a rule's arithmetic nor index past a table.
 void LoadRecord(Info& info, KeyValueStore& store) {
+  using K = DataKey;
   info.soundOn = store.GetBool(keys::SoundState());
-  info.bestScore = store.GetInt(keys::BestScore());
-  info.money = store.GetInt(keys::Money());
-  for (int c = 0; c < kCharacterCount; ++c) info.level[c] = store.GetInt(keys::CharacterLv(c));
+  info.bestScore = ReadInRange(store, K::kBestScore);
+  info.money = ReadInRange(store, K::kMoney);
+  for (int c = 0; c < kCharacterCount; ++c) info.level[c] = ReadInRange(store, K::kCharacterLv, c);
   // A save that lacks the viking's level gets her starting level, so she is never level 0.
-  if (info.level[kViking] == 0) WriteInt(store, keys::CharacterLv(kViking), 1, info.level[kViking]);
+  if (store.GetInt(keys::CharacterLv(kViking)) == 0) {
+    WriteInt(store, keys::CharacterLv(kViking), 1, info.level[kViking]);
+  }
   for (int c = 0; c < kCharacterCount; ++c) {
     info.active[c] = store.GetBool(keys::CharacterActive(c));
   }
-  for (int c = 0; c < kCharacterCount; ++c) info.plusLuk[c] = store.GetInt(keys::PlusLuk(c));
-  for (int c = 0; c < kCharacterCount; ++c) info.plusHp[c] = store.GetInt(keys::PlusHp(c));
-  info.selectedChar = store.GetInt(keys::SelectedCha());
-  info.waitingChar = store.GetInt(keys::SelectedWaitingCha());
+  for (int c = 0; c < kCharacterCount; ++c) info.plusLuk[c] = ReadInRange(store, K::kPlusLuk, c);
+  for (int c = 0; c < kCharacterCount; ++c) info.plusHp[c] = ReadInRange(store, K::kPlusHp, c);
+  info.selectedChar = ReadInRange(store, K::kSelectedCha);
+  info.waitingChar = ReadInRange(store, K::kSelectedWaitingCha);
   for (int c = 0; c < kCharacterCount; ++c) {
     for (int s = 0; s < kSkillsPerCharacter; ++s) {
-      info.skillLv[c][s] = store.GetInt(keys::SkillLv(c, s + 1));
+      info.skillLv[c][s] = ReadInRange(store, K::kSkillLv, c, s + 1);
     }
   }
   for (int t = 0; t < kTreasureCount; ++t) {
     info.treasureFound[t] = store.GetBool(keys::TreasureOk(t + 1));
   }
   for (int t = 0; t < kTreasureCount; ++t) {
-    info.treasureCount[t] = store.GetInt(keys::TreasureCnt(t + 1));
+    info.treasureCount[t] = ReadInRange(store, K::kTreasureCnt, t + 1);
   }
-  info.hpPotions = store.GetInt(keys::HpPotionCnt());
-  info.mpPotions = store.GetInt(keys::MpPotionCnt());
-  info.bombs = store.GetInt(keys::BombCnt());
-  info.eggs = store.GetInt(keys::EggCnt());
+  info.hpPotions = ReadInRange(store, K::kHpPotionCnt);
+  info.mpPotions = ReadInRange(store, K::kMpPotionCnt);
+  info.bombs = ReadInRange(store, K::kBombCnt);
+  info.eggs = ReadInRange(store, K::kEggCnt);
   info.reviverOwned = store.GetBool(keys::ReviverOk());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
+#include "state/stored_ranges.h"
 #include "treasure_room/treasure_table.h"
 
 namespace dd {
@@ -124,7 +125,7 @@ void CollectingRoomScene::BuildSlots() {
     shown->SetDisplayFrame(TreasureFrame(t));
     shown->SetScale(kSlotPictureScale);
     // The record knows what was found; the store holds the count a run has just raised.
-    const int count = store.GetInt(keys::TreasureCnt(t));
+    const int count = ReadInRange(store, DataKey::kTreasureCnt, t);
     auto label = AtlasLabel::Create(TreasureCountText(t, count), "font_no_common.png", 16, 20, '/');
     label->SetPosition(10, 10);
     countLabels_[t - 1] = shown->AddChild(std::move(label), 9999);

@@ -95,17 +95,18 @@ TEST_F(ItemEquipmentTest, NoEquipmentOnLevelNineAndNothingStoredInAFullBag) {
 struct Pictures {
   int state, type, type02;
   Rect frame, icon;
+  int readState, readType, readType02;  // as the record reads back
 };
 
 TEST_F(ItemEquipmentTest, RebuiltItemsCarryTheirFrameAndPictureCells) {
   const Pictures cases[] = {
-      {0, 0, 0, {0, 0, 74, 74}, {0, 74, 74, 74}},
-      {2, 1, 1, {148, 0, 74, 74}, {74, 148, 74, 74}},
-      {4, 2, 4, {296, 0, 74, 74}, {296, 222, 74, 74}},
-      {3, 3, 2, {222, 0, 74, 74}, {148, 296, 74, 74}},
-      // values the sheet has no cell for show the nearest one
-      {9, -2, 12, {296, 0, 74, 74}, {296, 74, 74, 74}},
-      {-1, 7, -5, {0, 0, 74, 74}, {0, 296, 74, 74}},
+      {0, 0, 0, {0, 0, 74, 74}, {0, 74, 74, 74}, 0, 0, 0},
+      {2, 1, 1, {148, 0, 74, 74}, {74, 148, 74, 74}, 2, 1, 1},
+      {4, 2, 4, {296, 0, 74, 74}, {296, 222, 74, 74}, 4, 2, 4},
+      {3, 3, 2, {222, 0, 74, 74}, {148, 296, 74, 74}, 3, 3, 2},
+      // values the sheet has no cell for read and show as the nearest one
+      {9, -2, 12, {296, 0, 74, 74}, {296, 74, 74, 74}, 4, 0, 4},
+      {-1, 7, -5, {0, 0, 74, 74}, {0, 296, 74, 74}, 0, 3, 0},
   };
   for (const Pictures& c : cases) {
     EquipmentRecord record;
@@ -116,7 +117,11 @@ TEST_F(ItemEquipmentTest, RebuiltItemsCarryTheirFrameAndPictureCells) {
     record.def = 12;
     WriteBagRecord(store, 5, record);
     const auto item = ItemEquipment::createItem2(sheet, 5);
-    EXPECT_EQ(static_cast<const EquipmentRecord&>(*item), record);
+    EquipmentRecord read = record;
+    read.state = c.readState;
+    read.type = c.readType;
+    read.type02 = c.readType02;
+    EXPECT_EQ(static_cast<const EquipmentRecord&>(*item), read);
     ASSERT_TRUE(item->frameSprite);
     ASSERT_TRUE(item->iconSprite);
     const Rect frame = item->frameSprite->TextureRect();

@@ -65,7 +65,7 @@ TEST(RebuildTest, TheOneMoveKeyFillsBothConFields) {
   EXPECT_EQ(item.baseCon, 4);
 }
 
-TEST(RebuildTest, OddStoredValuesReadAsWhatTheyAre) {
+TEST(RebuildTest, OddStoredValuesReadAsTheNearestThePlayCanMake) {
   MemoryStore store;
   store.SetString("item000_slot", "four");  // not a number: the record reads empty
   store.SetInt("item000_type", 2);
@@ -78,8 +78,8 @@ TEST(RebuildTest, OddStoredValuesReadAsWhatTheyAre) {
   const EquipmentRecord odd = RebuildBagItem(store, 1);
   EXPECT_EQ(odd.slot, 5);
   EXPECT_EQ(odd.state, 0);
-  EXPECT_EQ(odd.type, -3);
-  EXPECT_EQ(odd.def, -2147483647 - 1);
+  EXPECT_EQ(odd.type, 0);
+  EXPECT_EQ(odd.def, 0);
   EXPECT_EQ(odd.itemName03, std::string(9, 'M'));
 }
 

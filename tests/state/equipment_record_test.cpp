@@ -23,7 +23,7 @@ EquipmentRecord MailAtPosition7() {
   r.itemOption00 = "DEF: +6";
   r.itemOption01 = "ATK: +3";
   r.atk = 3;
-  r.heal = 11;
+  r.heal = 8;
   r.poison = 12;
   r.fainting = 13;
   r.hitrate = 14;
@@ -55,7 +55,7 @@ TEST(EquipmentRecordTest, AWholeRecordIsWrittenKeyByKeyAndReadBack) {
                                               "item003_itemOption00=DEF: +6",
                                               "item003_itemOption01=ATK: +3",
                                               "item003_atk=3",
-                                              "item003_heal=11",
+                                              "item003_heal=8",
                                               "item003_poison=12",
                                               "item003_fainting=13",
                                               "item003_hitrate=14",

@@ -84,6 +84,14 @@ TEST(RecordLoaderTest, FirstLaunchWritesInItsOrderAndFlushesLast) {
   EXPECT_THAT(recording.writes, ElementsAreArray(FirstRunWrites()));
 }
 
+// Values in range, as different from key to key as the ranges let them be.
+int SkillLevelOf(int character, int skill) {
+  return (character * 3 + skill - 1) % 10 + 1;
+}
+int TreasureCountOf(int treasure) {
+  return treasure <= 9 ? treasure : treasure % 2;
+}
+
 TEST(RecordLoaderTest, LoadCopiesEveryKeyIntoItsOwnField) {
   MemoryStore store;
   store.SetBool("data_SoundState", false);
@@ -96,16 +104,18 @@ TEST(RecordLoaderTest, LoadCopiesEveryKeyIntoItsOwnField) {
     store.SetBool(Name("data_cha%02d_Active", c), c % 2 == 0);
     store.SetInt(Name("data_cha%02d_Plus_HP", c), 100 + c);
     store.SetInt(Name("data_cha%02d_Plus_Luk", c), 200 + c);
-    for (int s = 1; s <= 3; ++s) store.SetInt(Name("data_cha%02d_Skill%02d_Lv", c, s), 10 * c + s);
+    for (int s = 1; s <= 3; ++s) {
+      store.SetInt(Name("data_cha%02d_Skill%02d_Lv", c, s), SkillLevelOf(c, s));
+    }
   }
   for (int t = 1; t <= 12; ++t) {
     store.SetBool(Name("data_treasure%02d_Ok", t), t % 3 == 0);
-    store.SetInt(Name("data_treasure%02d_Cnt", t), 50 + t);
+    store.SetInt(Name("data_treasure%02d_Cnt", t), TreasureCountOf(t));
   }
   store.SetInt("data_HP_Potion_Cnt", 7);
   store.SetInt("data_MP_Potion_Cnt", 8);
   store.SetInt("data_Bomb_Cnt", 9);
-  store.SetInt("data_Egg_Cnt", 10);
+  store.SetInt("data_Egg_Cnt", 0);
   store.SetBool("data_Reviver_OK", true);
 
   Info info;
@@ -125,16 +135,16 @@ TEST(RecordLoaderTest, LoadCopiesEveryKeyIntoItsOwnField) {
     EXPECT_EQ(info.active[c], c % 2 == 0);
     EXPECT_EQ(info.plusHp[c], 100 + c);
     EXPECT_EQ(info.plusLuk[c], 200 + c);
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(info.skillLv[c][s], 10 * c + s + 1) << c << " " << s;
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(info.skillLv[c][s], SkillLevelOf(c, s + 1)) << c << s;
   }
   for (int t = 0; t < 12; ++t) {
     EXPECT_EQ(info.treasureFound[t], (t + 1) % 3 == 0);
-    EXPECT_EQ(info.treasureCount[t], 51 + t);
+    EXPECT_EQ(info.treasureCount[t], TreasureCountOf(t + 1));
   }
   EXPECT_EQ(info.hpPotions, 7);
   EXPECT_EQ(info.mpPotions, 8);
   EXPECT_EQ(info.bombs, 9);
-  EXPECT_EQ(info.eggs, 10);
+  EXPECT_EQ(info.eggs, 0);
   EXPECT_TRUE(info.reviverOwned);
 }
 
@@ -148,8 +158,8 @@ TEST(RecordLoaderTest, ASaveWithoutTheVikingsLevelIsRepairedAndLoadedAsIs) {
   EXPECT_THAT(recording.writes, ElementsAreArray({"data_cha04_Lv=1"}));
   EXPECT_EQ(info.level[kViking], 1);
   EXPECT_EQ(info.level[kWarrior], 3);
-  // Keys the save never had read as their defaults, unchecked.
-  EXPECT_EQ(info.level[kMonk], 0);
+  // Keys the save never had read as their defaults, a level as the lowest there is.
+  EXPECT_EQ(info.level[kMonk], 1);
   EXPECT_EQ(info.waitingChar, 0);
   EXPECT_FALSE(info.soundOn);
 }

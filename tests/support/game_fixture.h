@@ -24,7 +24,11 @@ namespace dd::testing {
 
 class GameHarness {
  public:
-  GameHarness() : saved_(Platform()), savedInfo_(g_Info) {
+  GameHarness() : GameHarness("/tmp") {}
+  // With the store's folder made below `tempParent` (a memory file system, for tests that open
+  // thousands of stores).
+  explicit GameHarness(const std::string& tempParent)
+      : saved_(Platform()), savedInfo_(g_Info), folder_("dice-delve-test", tempParent) {
     OpenStore();
     g_Info = Info();
     Platform().audio = &audio;

@@ -12,8 +12,9 @@ namespace dd::testing {
 
 class TempFolder {
  public:
-  explicit TempFolder(const std::string& name = "dice-delve-test") {
-    std::string pattern = "/tmp/" + name + "-XXXXXX";
+  explicit TempFolder(const std::string& name = "dice-delve-test",
+                      const std::string& parent = "/tmp") {
+    std::string pattern = parent + "/" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     path_ = pattern;
   }
