@@ -1,13 +1,11 @@
 #pragma once
 
-#include "state/info.h"
+#include "state/level_caps.h"
 
 namespace dd {
 
 class Info;
 class KeyValueStore;
-
-constexpr int kMaxSkillLevel = kSkillLevels;
 
 constexpr const char* kMaxLevelText = "This Character reached MaxLv.";
 constexpr const char* kHireColleagueText = "Hire a colleague.";

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "state/level_caps.h"
+
 namespace dd {
 
 constexpr int kCharacterCount = 5;
 constexpr int kSkillsPerCharacter = 3;
 constexpr int kTreasureCount = 12;
-constexpr int kSkillLevels = 10;
-constexpr int kMaxCharacterLevel = 30;
+constexpr int kSkillLevels = kMaxSkillLevel;
 
 // Character numbers, used as the index of every per-character array and in every key.
 enum CharacterNo { kWarrior = 0, kMonk = 1, kNinja = 2, kMage = 3, kViking = 4 };
