@@ -1,6 +1,6 @@
 // The browser skips drawing a frame in which nothing on screen changed, and the picture it
-// keeps showing is the one a full redraw gives. Runs the game held, so that nothing moves
-// unless the test steps it.
+// keeps showing is the one a full redraw gives (on a held game, so that nothing moves unless the
+// test steps it); and a hidden page stops the game until it is shown again.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -57,5 +57,44 @@ describe("unchanged frames in the browser", () => {
     await AnimationFrames(page, 3);
     assert.equal(await draws(), before + 1);
     assert.ok(kept.equals(await stage.screenshot()), "the skipped frames showed another picture");
+  });
+});
+
+describe("a hidden page", () => {
+  let server;
+  let browser;
+
+  before(async () => {
+    RequireSite();
+    server = await Serve(kSite);
+    browser = await Launch();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  it("stops the game's frames until the page is shown again", async () => {
+    const page = await (await browser.newContext(kPhone)).newPage();
+    await page.goto(server.url + "?save=hidden");
+    await WaitReady(page);
+    const frame = async () => (await page.evaluate(() => window.diceDelve.state())).frame;
+    const show = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", {
+          value: h ? "hidden" : "visible",
+          configurable: true,
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    await AnimationFrames(page, 5);
+    await show(true);
+    const hiddenAt = await frame();
+    await AnimationFrames(page, 10);
+    assert.equal(await frame(), hiddenAt, "the game stepped while the page was hidden");
+    await show(false);
+    await AnimationFrames(page, 10);
+    assert.ok((await frame()) > hiddenAt, "the game did not come back with the page");
   });
 });
