@@ -208,5 +208,49 @@ TEST(WideCanvas, TheDesignAreaIsStretchedOverTheWholeOutput) {
   SDL_FreeSurface(surface);
 }
 
+// Each of these crashed SDL's software renderer when drawn as two triangles: the doubled area of
+// a triangle times the texture's larger side passes what its arithmetic holds.
+TEST(LargeQuads, BigPicturesOnBigOutputsDrawWholeWithoutCrashing) {
+  struct Case {
+    int outputWidth, outputHeight;
+    int textureWidth, textureHeight;
+    float across;  // design points the quad spans across, of 320; it keeps the 2:3 shape
+  };
+  const Case cases[] = {
+      {480, 720, 2048, 2048, 320},   // the window's size, one big sheet
+      {1080, 1620, 480, 800, 480},   // a background stretched past a large screenshot
+      {2048, 3072, 64, 64, 320},     // a small picture over a huge output
+      {1440, 2160, 2048, 128, 320},  // a long strip
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outputWidth) + " wide, texture " +
+                 std::to_string(c.textureWidth));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, c.outputWidth, c.outputHeight, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, c.textureWidth, c.textureHeight, 32,
+                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    const std::shared_ptr<SdlTexture> picture = SdlTexture::FromSurface(pixels);
+    {
+      SdlRenderer renderer(sdl, false);
+      renderer.BeginFrame({0, 0, 0, 255});
+      const float across = c.across;
+      const float high = across * 1.5f;
+      renderer.DrawQuad(picture.get(), DesignQuad(160 - across / 2, 240 - high / 2, across, high),
+                        {255, 255, 255, 255}, {});
+      renderer.EndFrame();
+    }
+    // Covered edge to edge, the corners included.
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{c.outputWidth - 2, c.outputHeight - 2},
+                        std::pair{c.outputWidth / 2, c.outputHeight / 2}}) {
+      EXPECT_EQ(PixelAt(out, x, y).b, 255) << x << ", " << y;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
+  }
+}
+
 }  // namespace
 }  // namespace dd

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,18 +12,29 @@ namespace dd {
 
 namespace {
 
-// SDL's software renderer (2.26) crashes when one textured triangle covers a large part of a big
-// output, as a stretched background does on a phone-sized screenshot. Quads longer than this on a
-// side therefore go out as a grid of smaller ones that follows the quad exactly.
-constexpr float kLongestCellSide = 256.0f;
+// SDL's software renderer (2.26) overflows, and crashes, once a textured triangle's doubled
+// area in output pixels times the larger side of its texture reaches about 2^29, whatever part
+// of the texture it shows: a stretched background on a phone-sized screenshot does. Only such
+// quads go out as a grid of smaller ones that follows the quad exactly; half the limit leaves a
+// margin. Solid quads have no such limit.
+constexpr double kMostAreaTimesTextureSide = 268435456.0;  // 2^28
 constexpr int kMostCellsPerSide = 64;
 
-int CellsAlong(const SDL_FPoint& from, const SDL_FPoint& to) {
-  const float length = std::hypot(to.x - from.x, to.y - from.y);
-  // Written so that a side of no length, of infinite length or not a number at all is safe.
-  if (!(length > kLongestCellSide)) return 1;
-  if (!(length < kLongestCellSide * kMostCellsPerSide)) return kMostCellsPerSide;
-  return static_cast<int>(std::ceil(length / kLongestCellSide));
+double DoubledArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+  return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
+
+// How many cells along each side the quad needs; 1 when it is safe whole.
+int CellsPerSide(const SDL_Vertex corner[4], int textureSide) {
+  if (textureSide <= 0) return 1;
+  const double area =
+      std::max(DoubledArea(corner[0].position, corner[1].position, corner[2].position),
+               DoubledArea(corner[2].position, corner[1].position, corner[3].position));
+  const double load = area * static_cast<double>(textureSide) / kMostAreaTimesTextureSide;
+  // Written so that a quad of no size, of infinite size or not a number at all is safe.
+  if (!(load >= 1.0)) return 1;
+  const double cells = std::ceil(std::sqrt(load));
+  return cells < kMostCellsPerSide ? static_cast<int>(cells) : kMostCellsPerSide;
 }
 
 // The point at (s, t) of the quad whose corners are, in order, (0, 0), (0, 1), (1, 0), (1, 1).
@@ -40,9 +52,9 @@ SDL_Vertex PointOf(const SDL_Vertex corner[4], float s, float t) {
   return point;
 }
 
-void DrawGrid(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex corner[4]) {
-  const int across = CellsAlong(corner[0].position, corner[2].position);
-  const int down = CellsAlong(corner[0].position, corner[1].position);
+void DrawGrid(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex corner[4], int cells) {
+  const int across = cells;
+  const int down = cells;
   std::vector<SDL_Vertex> points;
   points.reserve(static_cast<std::size_t>((across + 1) * (down + 1)));
   for (int i = 0; i <= across; ++i) {
@@ -116,9 +128,10 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad, Color4B col
     vertices[i].color = {color.r, color.g, color.b, color.a};
     vertices[i].tex_coord = {quad.v[i].texCoord.x, quad.v[i].texCoord.y};
   }
-  if (CellsAlong(vertices[0].position, vertices[2].position) > 1 ||
-      CellsAlong(vertices[0].position, vertices[1].position) > 1) {
-    DrawGrid(renderer_, sdlTexture, vertices);
+  const int cells =
+      CellsPerSide(vertices, texture ? std::max(texture->Width(), texture->Height()) : 0);
+  if (cells > 1) {
+    DrawGrid(renderer_, sdlTexture, vertices, cells);
     return;
   }
   static const int kIndices[6] = {0, 1, 2, 2, 1, 3};
