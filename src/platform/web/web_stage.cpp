@@ -1,10 +1,26 @@
 #include "platform/web/web_stage.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 
 #include "platform/log.h"
+
+// A phone may take the GL context away (memory pressure, a GPU reset). Every texture goes with
+// it, so on its return the page starts over from the save, which every set has already made
+// durable, rather than draw with pictures that are gone.
+// clang-format off
+EM_JS(void, dd_watch_context, (), {
+  var canvas = Module.canvas || document.querySelector("#stage");
+  if (!canvas) return;
+  canvas.addEventListener("webglcontextlost", function(e) {
+    e.preventDefault();
+    console.warn("dice-delve: the page lost its WebGL context");
+  }, false);
+  canvas.addEventListener("webglcontextrestored", function() { location.reload(); }, false);
+});
+// clang-format on
 
 namespace dd::web {
 
@@ -23,6 +39,7 @@ bool WebStage::Open() {
     return false;
   }
   emscripten_webgl_make_context_current(context);
+  dd_watch_context();
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Ready()) return false;
   graphics_ = std::make_unique<WebGraphicsSource>(kAssets);
