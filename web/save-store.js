@@ -118,6 +118,7 @@ export class SaveStore {
         "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
     );
     this.inTransaction = false;
+    this.undo = new Map();
     this.frozen = false;
     // The last value read, handed to the game in pieces.
     this.number = 0;
@@ -180,7 +181,13 @@ export class SaveStore {
     return this.Finish();
   }
 
+  // Changes a value, noting first what it was, in case storage turns the change away.
   Upsert(key, value) {
+    if (!this.undo.has(key)) {
+      this.get.bind(1, key);
+      this.undo.set(key, this.get.step() ? { value: this.get.get(0) } : null);
+      this.get.reset(true);
+    }
     this.set.bind([key, value]).stepReset();
     this.set.clearBindings();
   }
@@ -199,13 +206,27 @@ export class SaveStore {
   Rollback() {
     this.inTransaction = false;
     this.db.exec("ROLLBACK");
+    this.undo.clear();
   }
 
-  // Writes the database, changes of the open transaction included, and then commits it, or rolls
-  // it back when storage refused it.
+  // Commits the open transaction and writes the database to storage. SQLite's file holds only
+  // what is committed, so a write that storage refuses is undone afterwards, value by value.
   Finish() {
+    this.db.exec("COMMIT");
     const outcome = this.Persist();
-    this.db.exec(outcome === kWrite.saved ? "COMMIT" : "ROLLBACK");
+    if (outcome !== kWrite.saved) {
+      this.db.exec("BEGIN");
+      for (const [key, old] of this.undo) {
+        if (old) {
+          this.set.bind([key, old.value]).stepReset();
+          this.set.clearBindings();
+        } else {
+          this.db.exec({ sql: "DELETE FROM settings WHERE key = ?1", bind: [key] });
+        }
+      }
+      this.db.exec("COMMIT");
+    }
+    this.undo.clear();
     return outcome;
   }
 

@@ -3,11 +3,14 @@
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { after, before, it } from "node:test";
 import { ClosestPicture, Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
-import { DesktopSave, RunDesktop, TempFolder } from "./save_files.mjs";
+import { DesktopSave, RunDesktop, RunDesktopAsync, TempFolder } from "./save_files.mjs";
 import { InScene, Tap, WaitState } from "./touch.mjs";
+
+const kStagePixels = "1170x1755";
 
 // Pictures that differ in more than this share of design points are not the same picture.
 const kMostOff = 0.01;
@@ -29,6 +32,8 @@ after(async () => {
 
 // Headless shots after `lines`, one every `step` frames for `count` shots, as PNG buffers.
 function DesktopShots(name, store, lines, epoch, { count = 1, step = 1, extra = [] } = {}) {
+  // Drawn at the size of the phone's stage, so neither picture is resampled before comparing.
+  extra = [...extra, "--window", kStagePixels];
   const shots = [];
   const script = [...lines];
   for (let i = 0; i < count; ++i) {
@@ -50,6 +55,17 @@ async function Stage(page) {
   return page.screenshot({ clip });
 }
 
+// Fails unless `mine` matches one of `theirs`; keeps the pair for a look when it does not.
+async function AssertSamePicture(page, name, mine, theirs) {
+  const closest = await ClosestPicture(page, mine, theirs);
+  if (closest.off < kMostOff) return;
+  const kept = path.join(os.tmpdir(), "dd-web-pictures");
+  fs.mkdirSync(kept, { recursive: true });
+  fs.writeFileSync(path.join(kept, `${name}-browser.png`), mine);
+  fs.writeFileSync(path.join(kept, `${name}-desktop.png`), theirs[closest.index]);
+  assert.fail(`${name}: ${(closest.off * 100).toFixed(1)}% of points differ (mean ${closest.mean.toFixed(1)}); see ${kept}`);
+}
+
 it("shows the same title as the desktop", async () => {
   const context = await browser.newContext(kPhone);
   const page = await OpenGame(context, server.url, "?save=title&epoch=1000000");
@@ -58,16 +74,37 @@ it("shows the same title as the desktop", async () => {
   const store = path.join(folder, "title", "settings.db");
   fs.mkdirSync(path.dirname(store), { recursive: true });
   const theirs = DesktopShots("title", store, ["wait 1.5"], 1000000, { count: 3, step: 30 });
-  const closest = await ClosestPicture(page, mine, theirs);
-  assert.ok(closest.off < kMostOff, JSON.stringify(closest));
+  await AssertSamePicture(page, "title", mine, theirs);
   await context.close();
 });
 
 // The desktop starts the run at once, so its clock at the start is the seed.
 const kLevelOne = ["--start", "MapLayer", "--dungeon", "1:1"];
+const kThrow = [222, 58];
+const kMostThrows = 8;
 
+// Nothing moving: the walk over, or the battle waiting for its first spin (the die stays busy
+// through a battle).
 const Quiet = (s) =>
-  !s.transition && s.run && !s.run.diceBusy && !s.run.actionRunning && !s.run.reelsSpinning;
+  !s.transition && s.run && (!s.run.diceBusy || s.run.inBattle) && !s.run.actionRunning && !s.run.reelsSpinning;
+
+const ThrowScript = (throws) => ["wait 1", ...Array(throws).fill(`tap ${kThrow.join(" ")}\nwait 5`)];
+
+// Plays level 1 from `seed` on the desktop, throwing until a battle; the number of throws it
+// takes, or 0 when a square opens anything else on the way (a chest, a pub, a notice).
+async function ThrowsToBattle(desktop, seed) {
+  const store = path.join(folder, `scan-${seed}`, "settings.db");
+  fs.mkdirSync(path.dirname(store), { recursive: true });
+  fs.copyFileSync(desktop, store);
+  const script = ["wait 1", ...Array(kMostThrows).fill([`tap ${kThrow.join(" ")}`, "wait 5", "state"]).flat()];
+  const { stdout } = await RunDesktopAsync(store, script, seed, kLevelOne);
+  const states = stdout.trim().split("\n").map((line) => JSON.parse(line).run);
+  for (let n = 0; n < states.length; ++n) {
+    if (states[n].popupOpen || states[n].chestWaiting || states[n].inPub) return 0;
+    if (states[n].inBattle) return n + 1;
+  }
+  return 0;
+}
 
 it("shows the same battle as the desktop after the same throws from the same seed", async () => {
   const desktop = DesktopSave(folder);
@@ -76,18 +113,24 @@ it("shows the same battle as the desktop after the same throws from the same see
   await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
   await WaitReady(page);
   await Tap(page, 160, 300);
-  await WaitState(page, "the hub", InScene("RankScene"));
+  const hub = await WaitState(page, "the hub", InScene("RankScene"));
+
+  // The run draws from a generator seeded with the clock as it starts. Find, on the desktop, two
+  // seconds in a row from which plain throws lead to a battle, then start the run as the first
+  // begins: whichever of the two it starts in, the desktop can replay it.
+  const seeds = Array.from({ length: 14 }, (_, i) => hub.time + 3 + i);
+  const throws = await Promise.all(seeds.map((seed) => ThrowsToBattle(desktop, seed)));
+  const now = (await page.evaluate(() => window.diceDelve.state())).time;
+  const pick = seeds.findIndex((seed, i) => seed > now && throws[i] && throws[i + 1]);
+  assert.ok(pick >= 0, `no two seconds in a row from ${seeds[0]} lead straight to a battle: ${throws}`);
+  await page.waitForFunction((second) => window.diceDelve.state().time >= second, seeds[pick], { polling: 20 });
   await Tap(page, 263, 377);
-  // The run draws from a generator seeded with the clock as it starts.
-  const start = await WaitState(page, "level 1", (s) => InScene("MapLayer")(s) && s.run);
-  const taps = [];
-  let state = start;
+  let state = await WaitState(page, "level 1", (s) => InScene("MapLayer")(s) && s.run);
+  let thrown = 0;
   while (!state.run.inBattle) {
-    assert.ok(taps.length < 12, `no battle after ${taps.length} touches: ${JSON.stringify(state.run)}`);
-    // The die, or a touch that closes whatever the square opened.
-    const tap = state.run.popupOpen || state.run.chestWaiting || state.run.inPub ? [160, 300] : [222, 58];
-    taps.push(tap);
-    await Tap(page, ...tap);
+    assert.ok(thrown < kMostThrows && !state.run.popupOpen, `no battle: ${JSON.stringify(state.run)}`);
+    await Tap(page, ...kThrow);
+    ++thrown;
     await page.waitForTimeout(300);
     state = await WaitState(page, "the walk to end", Quiet, 15);
   }
@@ -95,31 +138,26 @@ it("shows the same battle as the desktop after the same throws from the same see
   state = await WaitState(page, "the battle to settle", Quiet);
   const mine = await Stage(page);
 
-  // The same touches on the desktop, from each second the run may have started in.
-  const script = ["wait 1", ...taps.flatMap(([x, y]) => [`tap ${x} ${y}`, "wait 5"])];
-  const same = (a, b) => ["squaresMoved", "monsterKind", "monsterHp", "hp", "inBattle"].every((k) => a[k] === b[k]);
+  // Which of the two seconds it was: the one whose replay ends as the browser's run did.
+  const lines = ThrowScript(thrown);
+  const same = (a, b) => ["squaresMoved", "monsterKind", "monsterHp", "hp"].every((k) => a[k] === b[k]);
   let seed = null;
-  for (const candidate of [start.time, start.time - 1, start.time + 1, start.time - 2]) {
+  for (const candidate of [seeds[pick], seeds[pick + 1]]) {
     const store = path.join(folder, `seed-${candidate}`, "settings.db");
     fs.mkdirSync(path.dirname(store), { recursive: true });
     fs.copyFileSync(desktop, store);
-    const { stdout } = RunDesktop(store, [...script, "state"], candidate, kLevelOne);
-    const lines = stdout.trim().split("\n");
-    if (same(JSON.parse(lines.at(-1)).run, state.run)) {
-      seed = candidate;
-      break;
-    }
+    const { stdout } = RunDesktop(store, [...lines, "wait 2.5", "state"], candidate, kLevelOne);
+    if (seed === null && same(JSON.parse(stdout.trim().split("\n").at(-1)).run, state.run)) seed = candidate;
   }
-  assert.ok(seed !== null, `no seed near ${start.time} plays as the browser did: ${JSON.stringify(state.run)}`);
+  assert.ok(seed !== null, `neither ${seeds[pick]} nor the next second plays as the browser did: ${JSON.stringify(state.run)}`);
   const store = path.join(folder, "battle", "settings.db");
   fs.mkdirSync(path.dirname(store), { recursive: true });
   fs.copyFileSync(desktop, store);
-  const theirs = DesktopShots("battle", store, [...script, "wait 2.5"], seed, {
+  const theirs = DesktopShots("battle", store, [...lines, "wait 2.5"], seed, {
     count: 40,
     step: 3,
     extra: kLevelOne,
   });
-  const closest = await ClosestPicture(page, mine, theirs);
-  assert.ok(closest.off < kMostOff, JSON.stringify(closest));
+  await AssertSamePicture(page, "battle", mine, theirs);
   await context.close();
 });

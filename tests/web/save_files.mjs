@@ -1,7 +1,8 @@
 // Save files for the browser tests, made with the desktop game and Debian's sqlite3, and read
 // back with sqlite3: the same tools a player uses with the desktop's settings.db.
 
-import { execFileSync } from "node:child_process";
+import { execFile, execFileSync } from "node:child_process";
+import { promisify } from "node:util";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -28,6 +29,15 @@ export function RunDesktop(store, lines, epoch = 1000000, extra = []) {
   fs.writeFileSync(script, lines.join("\n") + "\n");
   const args = ["--headless", "--store", store, "--epoch", String(epoch), ...extra, "--script", script];
   const stdout = execFileSync(kGame, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  return { stdout };
+}
+
+// As RunDesktop, without waiting: several runs go side by side.
+export async function RunDesktopAsync(store, lines, epoch = 1000000, extra = []) {
+  const script = path.join(path.dirname(store), "script.txt");
+  fs.writeFileSync(script, lines.join("\n") + "\n");
+  const args = ["--headless", "--store", store, "--epoch", String(epoch), ...extra, "--script", script];
+  const { stdout } = await promisify(execFile)(kGame, args, { encoding: "utf8" });
   return { stdout };
 }
 

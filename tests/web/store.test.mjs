@@ -62,6 +62,8 @@ describe("save bridge", () => {
     await page.evaluate(async () => {
       const { default: init } = await import("./sqlite/index.mjs");
       const { SaveStore } = await import("./save-store.js");
+      const { DecodeSave } = await import("./save-codec.js");
+      const { OpenCheckedSave } = await import("./save-check.js");
       const sqlite3 = await init();
       // Storage that counts its writes, so a test sees when the page wrote the save, and that
       // can be full.
@@ -82,6 +84,8 @@ describe("save bridge", () => {
         },
       };
       const shown = new Map();
+      // Opened a second time, the save comes back from its stored copy, as on every reload.
+      SaveStore.Open(sqlite3, "probe", storage, () => {}).store.db.close();
       const { store } = SaveStore.Open(sqlite3, "probe", storage, (id, text) => shown.set(id, text));
       await new Promise((resolve, reject) => {
         const script = document.createElement("script");
@@ -98,7 +102,14 @@ describe("save bridge", () => {
           args.map((a) => (typeof a === "string" ? "string" : "number")),
           args,
         );
-      window.t = { store, storage, probe, shown, call };
+      // What a reload would find: the stored copy's values of `keys`.
+      const stored = (...keys) => {
+        const { db } = OpenCheckedSave(sqlite3, DecodeSave(storage.getItem("dice-delve:save:probe")).bytes);
+        const rows = keys.map((key) => db.selectValue("SELECT value FROM settings WHERE key = ?1", [key]) ?? null);
+        db.close();
+        return rows;
+      };
+      window.t = { store, storage, probe, shown, call, stored };
       if (!probe.ccall("probe_open", "number", [], [])) throw new Error("no store");
     });
   });
@@ -147,7 +158,7 @@ describe("save bridge", () => {
         rowMode: "array",
         returnValue: "resultRows",
       });
-      return { rows, writes: storage.writes - before };
+      return { rows, writes: storage.writes - before, stored: window.t.stored("gold", "name", "sound") };
     });
     assert.deepEqual(written, {
       rows: [
@@ -156,6 +167,7 @@ describe("save bridge", () => {
         ["sound", "integer", 1],
       ],
       writes: 4,
+      stored: [25, "Ünïcode 'quoted'", 1],
     });
   });
 
@@ -182,7 +194,13 @@ describe("save bridge", () => {
       call("set_int", "b", 20);
       call("abandon");
       note("outer commit after an abandoned part", call("commit"));
-      return { steps, a: call("get_int", "a"), b: call("get_int", "b"), unchanged: stored() === committed };
+      return {
+        steps,
+        a: call("get_int", "a"),
+        b: call("get_int", "b"),
+        unchanged: stored() === committed,
+        kept: window.t.stored("a", "b"),
+      };
     });
     assert.deepEqual(seen, {
       steps: [
@@ -193,6 +211,7 @@ describe("save bridge", () => {
       a: 1,
       b: 2,
       unchanged: true,
+      kept: [1, 2],
     });
   });
 
@@ -218,13 +237,14 @@ describe("save bridge", () => {
       };
       storage.full = false;
       call("set_int", "gold", 8);
-      return { whileFull, healed: [call("get_int", "gold"), call("last_failure"), shown.get("quota")] };
+      const healed = [call("get_int", "gold"), call("last_failure"), shown.get("quota"), ...window.t.stored("gold", "hero")];
+      return { whileFull, healed };
     });
     assert.match(seen.whileFull.page, /storage for the game is full.*Everything saved before stays safe/);
     delete seen.whileFull.page;
     assert.deepEqual(seen, {
       whileFull: { gold: 5, hero: "", committed: 0, failure: 1, notice: "Could not save: the disk is full.", unchanged: true },
-      healed: [8, 0, ""],
+      healed: [8, 0, "", 8, null],
     });
   });
 });
