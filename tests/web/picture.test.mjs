@@ -90,8 +90,9 @@ const Quiet = (s) =>
 
 const ThrowScript = (throws) => ["wait 1", ...Array(throws).fill(`tap ${kThrow.join(" ")}\nwait 5`)];
 
-// Plays level 1 from `seed` on the desktop, throwing until a battle; the number of throws it
-// takes, or 0 when a square opens anything else on the way (a chest, a pub, a notice).
+// Plays level 1 from `seed` on the desktop, throwing until a battle: the number of throws it
+// takes (0 when a square opens anything else on the way: a chest, a pub, a notice) and the run
+// as the battle begins.
 async function ThrowsToBattle(desktop, seed) {
   const store = path.join(folder, `scan-${seed}`, "settings.db");
   fs.mkdirSync(path.dirname(store), { recursive: true });
@@ -100,10 +101,10 @@ async function ThrowsToBattle(desktop, seed) {
   const { stdout } = await RunDesktopAsync(store, script, seed, kLevelOne);
   const states = stdout.trim().split("\n").map((line) => JSON.parse(line).run);
   for (let n = 0; n < states.length; ++n) {
-    if (states[n].popupOpen || states[n].chestWaiting || states[n].inPub) return 0;
-    if (states[n].inBattle) return n + 1;
+    if (states[n].popupOpen || states[n].chestWaiting || states[n].inPub) break;
+    if (states[n].inBattle) return { throws: n + 1, run: states[n] };
   }
-  return 0;
+  return { throws: 0 };
 }
 
 it("shows the same battle as the desktop after the same throws from the same seed", async () => {
@@ -115,20 +116,23 @@ it("shows the same battle as the desktop after the same throws from the same see
   await Tap(page, 160, 300);
   const hub = await WaitState(page, "the hub", InScene("RankScene"));
 
-  // The run draws from a generator seeded with the clock as it starts. Find, on the desktop, two
-  // seconds in a row from which plain throws lead to a battle, then start the run as the first
-  // begins: whichever of the two it starts in, the desktop can replay it.
-  const seeds = Array.from({ length: 14 }, (_, i) => hub.time + 3 + i);
-  const throws = await Promise.all(seeds.map((seed) => ThrowsToBattle(desktop, seed)));
+  // The run draws from a generator seeded with the clock as it starts. Find, on the desktop,
+  // three seconds in a row from which plain throws lead to a battle, then start the run as the
+  // first begins: whichever of them it starts in (a busy machine is slow to start it), the
+  // desktop can replay it.
+  const seeds = Array.from({ length: 16 }, (_, i) => hub.time + 3 + i);
+  const scans = await Promise.all(seeds.map((seed) => ThrowsToBattle(desktop, seed)));
+  const throws = scans.map((scan) => scan.throws);
   const now = (await page.evaluate(() => window.diceDelve.state())).time;
-  const pick = seeds.findIndex((seed, i) => seed > now && throws[i] && throws[i + 1]);
-  assert.ok(pick >= 0, `no two seconds in a row from ${seeds[0]} lead straight to a battle: ${throws}`);
+  const pick = seeds.findIndex((seed, i) => seed > now && throws[i] && throws[i + 1] && throws[i + 2]);
+  assert.ok(pick >= 0, `no three seconds in a row from ${seeds[0]} lead straight to a battle: ${throws}`);
   await page.waitForFunction((second) => window.diceDelve.state().time >= second, seeds[pick], { polling: 20 });
   await Tap(page, 263, 377);
   let state = await WaitState(page, "level 1", (s) => InScene("MapLayer")(s) && s.run);
   let thrown = 0;
   while (!state.run.inBattle) {
-    assert.ok(thrown < kMostThrows && !state.run.popupOpen, `no battle: ${JSON.stringify(state.run)}`);
+    const opened = state.run.popupOpen || state.run.chestWaiting || state.run.inPub;
+    assert.ok(thrown < kMostThrows && !opened, `no battle: ${JSON.stringify(state.run)}`);
     await Tap(page, ...kThrow);
     ++thrown;
     await page.waitForTimeout(300);
@@ -138,18 +142,13 @@ it("shows the same battle as the desktop after the same throws from the same see
   state = await WaitState(page, "the battle to settle", Quiet);
   const mine = await Stage(page);
 
-  // Which of the two seconds it was: the one whose replay ends as the browser's run did.
-  const lines = ThrowScript(thrown);
-  const same = (a, b) => ["squaresMoved", "monsterKind", "monsterHp", "hp"].every((k) => a[k] === b[k]);
-  let seed = null;
-  for (const candidate of [seeds[pick], seeds[pick + 1]]) {
-    const store = path.join(folder, `seed-${candidate}`, "settings.db");
-    fs.mkdirSync(path.dirname(store), { recursive: true });
-    fs.copyFileSync(desktop, store);
-    const { stdout } = RunDesktop(store, [...lines, "wait 2.5", "state"], candidate, kLevelOne);
-    if (seed === null && same(JSON.parse(stdout.trim().split("\n").at(-1)).run, state.run)) seed = candidate;
-  }
-  assert.ok(seed !== null, `neither ${seeds[pick]} nor the next second plays as the browser did: ${JSON.stringify(state.run)}`);
+  // A second whose run meets the same monster on the same square with the same score draws the
+  // same battle; the seconds scanned hold the one the browser started in.
+  const same = (a, b) => ["squaresMoved", "monsterKind", "monsterHp", "hp", "totalScore"].every((k) => a[k] === b[k]);
+  const match = scans.findIndex((scan) => scan.throws && same(scan.run, state.run));
+  assert.ok(match >= 0, `no second scanned from ${seeds[0]} plays as the browser did: ${JSON.stringify(state.run)}`);
+  const seed = seeds[match];
+  const lines = ThrowScript(scans[match].throws);
   const store = path.join(folder, "battle", "settings.db");
   fs.mkdirSync(path.dirname(store), { recursive: true });
   fs.copyFileSync(desktop, store);

@@ -2,10 +2,8 @@
 // lost, and the game saves again as soon as there is room.
 
 import assert from "node:assert/strict";
-import path from "node:path";
 import { after, before, it } from "node:test";
 import { Launch, OpenGame, PageMessages, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
-import { DesktopSave, SaveRows, TempFolder } from "./save_files.mjs";
 import { InScene, Tap, WaitState } from "./touch.mjs";
 
 let server;
@@ -37,38 +35,36 @@ function FillStorage(page) {
 const FreeStorage = (page) =>
   page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("junk-")).forEach((k) => localStorage.removeItem(k)));
 
-const Stored = (page) => page.evaluate(() => localStorage.getItem("dice-delve:save:full"));
+const Stored = (page, name) => page.evaluate((key) => localStorage.getItem(key), `dice-delve:save:${name}`);
 
 const QuotaMessage = async (page) =>
   (await PageMessages(page)).find((text) => /storage for the game is full/.test(text));
 
 it("tells the player when the quota is full, loses nothing, and saves again once there is room", async () => {
-  const folder = TempFolder();
-  const desktop = DesktopSave(folder);
-  const context = await browser.newContext({ ...kPhone, acceptDownloads: true });
-  const page = await OpenGame(context, server.url, "?save=full");
-  await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
-  await WaitReady(page);
-  const saved = await Stored(page);
-  await Tap(page, 160, 300);
-  await WaitState(page, "the hub", InScene("RankScene"));
-  await Tap(page, 295, 459);
-  await page.waitForTimeout(1000);
-
-  // The sound switch writes its setting at once; with the storage full it cannot.
+  const context = await browser.newContext(kPhone);
+  // A save made before the storage filled up.
+  const page = await OpenGame(context, server.url, "?save=earlier");
+  const earlier = await Stored(page, "earlier");
+  assert.ok(earlier);
   await FillStorage(page);
-  await Tap(page, 210, 241);
-  await page.waitForFunction(() => document.querySelector('#messages [data-id="quota"]'));
-  assert.match(await QuotaMessage(page), /Everything saved before stays safe/);
-  assert.equal(await Stored(page), saved);
 
-  // Room again: the next switch is saved, and the message goes.
+  // A first launch of another save: the new save does not fit. (A changed value that keeps the
+  // save's size always fits, since storage counts the difference.)
+  await page.goto(server.url + "?save=full");
+  await WaitReady(page);
+  assert.match(await QuotaMessage(page), /Everything saved before stays safe/);
+  assert.equal(await Stored(page, "full"), null);
+  // The game goes on meanwhile.
+  await Tap(page, 160, 300);
+  await WaitState(page, "the prologue", InScene("OpeningScene"));
+  assert.equal(await Stored(page, "earlier"), earlier);
+
+  // Room again: the game's next writes are saved, and the message is gone.
   await FreeStorage(page);
-  await Tap(page, 210, 241);
-  await page.waitForFunction(() => !document.querySelector('#messages [data-id="quota"]'));
-  assert.notEqual(await Stored(page), saved);
-  const [download] = await Promise.all([page.waitForEvent("download"), page.tap("#export")]);
-  await download.saveAs(path.join(folder, "full.db"));
-  assert.deepEqual(SaveRows(path.join(folder, "full.db")), SaveRows(desktop));
+  await page.reload();
+  await WaitReady(page);
+  assert.equal(await QuotaMessage(page), undefined);
+  assert.ok(await Stored(page, "full"));
+  assert.equal(await Stored(page, "earlier"), earlier);
   await context.close();
 });

@@ -1,6 +1,8 @@
 // Real touches on the stage at the game's design points (320 × 480, origin at the bottom left,
 // as in the headless scripts), and waiting on the game's own state.
 
+const kSlack = 3;
+
 export async function Tap(page, x, y) {
   const box = await page.$eval("#stage", (canvas) => {
     const r = canvas.getBoundingClientRect();
@@ -10,8 +12,10 @@ export async function Tap(page, x, y) {
 }
 
 // Polls state() until `test(state)` holds; returns that state, or fails with the last one seen.
+// The limits are generous: a busy machine draws the phone's big stage slowly, and the game's
+// steps are capped, so it then plays slower than the clock.
 export async function WaitState(page, what, test, seconds = 10) {
-  const deadline = Date.now() + seconds * 1000;
+  const deadline = Date.now() + seconds * 1000 * kSlack;
   let state;
   while (Date.now() < deadline) {
     state = await page.evaluate(() => window.diceDelve.state());
