@@ -27,10 +27,18 @@ function ReadJson(exportName) {
   return JSON.parse(game.UTF8ToString(game[exportName]()));
 }
 
+// Steps a held game (hold= on the address) by `count` frames of 1/60 s, as a headless run's
+// `frames` does; resolves once the result is on screen.
+async function StepFrames(count) {
+  if (!game || game._dd_web_frames(count) !== 0) throw new Error("the game is not held");
+  await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+}
+
 window.diceDelve = {
   ready,
   state: () => ReadJson("_dd_web_state"),
   events: () => ReadJson("_dd_web_events"),
+  frames: StepFrames,
 };
 
 function Place(element, box) {
@@ -94,7 +102,7 @@ function ReadParameters() {
       messages.Show("epoch", `epoch=${epoch} is not a whole number of seconds; the real clock is used.`);
     }
   }
-  return { save, args };
+  return { save, args, hold: query.has("hold") };
 }
 
 // Two tabs on one save would each write their own copy over the other's, so the second is
@@ -128,7 +136,7 @@ ready.then(() => {
 });
 
 async function Start() {
-  const { save, args } = ReadParameters();
+  const { save, args, hold } = ReadParameters();
   if (!(await HoldSaveLock(save))) {
     Fail(`The save "${save}" is already open in another tab or window of this browser.`);
     return;
@@ -156,7 +164,9 @@ async function Start() {
       canvas,
       arguments: args,
       ddSave: opened.store,
+      ddHold: hold,
       onFirstFrame: () => resolveReady(),
+      onStartFailed: () => Fail("The game could not start; the browser's console says why."),
       onStoreMessage: (text) => messages.Show("game", text),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),

@@ -115,10 +115,11 @@ export async function PageMessages(page) {
   return page.$$eval("#messages .message span", (spans) => spans.map((s) => s.textContent));
 }
 
-// How far apart two pictures of the stage are, seen at the game's design size so that the
-// browser's and the desktop's font smoothing do not count: the share of points whose colour is
-// off by more than `tolerance` in any channel, and the mean difference. Compares `picture` with
-// each of `candidates` (PNG buffers) and returns the closest.
+// How far apart two pictures of the stage are, seen at the game's design size and softened by a
+// point, so that font smoothing and where each renderer samples a stretched picture (to a pixel
+// or so) do not count: the share of points whose colour is off by more than `tolerance` in any
+// channel, and the mean difference. Compares `picture` with each of `candidates` (PNG buffers)
+// and returns the closest.
 export async function ClosestPicture(page, picture, candidates, tolerance = 40) {
   const url = (png) => `data:image/png;base64,${png.toString("base64")}`;
   return page.evaluate(
@@ -130,6 +131,7 @@ export async function ClosestPicture(page, picture, candidates, tolerance = 40) 
         const canvas = new OffscreenCanvas(320, 480);
         const context = canvas.getContext("2d");
         context.imageSmoothingQuality = "high";
+        context.filter = "blur(1px)";
         context.drawImage(image, 0, 0, 320, 480);
         return context.getImageData(0, 0, 320, 480).data;
       };

@@ -1,5 +1,7 @@
 // The browser draws what the desktop draws: its title and a battle against the headless game's
-// shots of the same moment, compared at the design size so that font smoothing does not count.
+// shots of the same moment. The page is held (hold= on its address), so that it steps by whole
+// frames on a virtual clock exactly as the headless game does, and both are driven by the same
+// steps: the same touches on the same frames, from the same epoch.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -7,8 +9,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, it } from "node:test";
 import { ClosestPicture, Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
-import { DesktopSave, RunDesktop, RunDesktopAsync, TempFolder } from "./save_files.mjs";
-import { InScene, Tap, WaitState } from "./touch.mjs";
+import { DesktopSave, RunDesktop, TempFolder } from "./save_files.mjs";
 
 const kStagePixels = "1170x1755";
 
@@ -30,20 +31,31 @@ after(async () => {
   if (folder) fs.rmSync(folder, { recursive: true, force: true });
 });
 
-// Headless shots after `lines`, one every `step` frames for `count` shots, as PNG buffers.
-function DesktopShots(name, store, lines, epoch, { count = 1, step = 1, extra = [] } = {}) {
-  // Drawn at the size of the phone's stage, so neither picture is resampled before comparing.
-  extra = [...extra, "--window", kStagePixels];
-  const shots = [];
-  const script = [...lines];
-  for (let i = 0; i < count; ++i) {
-    const file = path.join(folder, `${name}-${i}.png`);
-    if (i) script.push(`frames ${step}`);
-    script.push(`shot ${file}`);
-    shots.push(file);
+const kEpoch = 1000000;
+
+// Steps as [command, ...arguments]: ["tap", x, y] (down, a frame, up, a frame, as a headless
+// `tap`) or ["frames", n].
+const ScriptOf = (steps) => steps.map((step) => step.join(" "));
+const Seconds = (s) => ["frames", Math.ceil(s * 60)];
+
+async function PlayHeld(page, steps) {
+  const client = await page.context().newCDPSession(page);
+  const box = await page.$eval("#stage", (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  const frames = (n) => page.evaluate((count) => window.diceDelve.frames(count), n);
+  for (const [command, a, b] of steps) {
+    if (command === "frames") {
+      await frames(a);
+      continue;
+    }
+    const point = { x: box.x + (a / 320) * box.width, y: box.y + ((480 - b) / 480) * box.height };
+    await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+    await frames(1);
+    await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await frames(1);
   }
-  RunDesktop(store, script, epoch, extra);
-  return shots.map((file) => fs.readFileSync(file));
 }
 
 // The stage as the player sees it, device pixel for device pixel.
@@ -55,108 +67,72 @@ async function Stage(page) {
   return page.screenshot({ clip });
 }
 
-// Fails unless `mine` matches one of `theirs`; keeps the pair for a look when it does not.
+// The headless game's picture after `steps`, drawn at the size of the phone's stage.
+function DesktopShot(store, steps, epoch = kEpoch) {
+  const file = path.join(path.dirname(store), "shot.png");
+  RunDesktop(store, [...ScriptOf(steps), `shot ${file}`], epoch, ["--window", kStagePixels]);
+  return fs.readFileSync(file);
+}
+
+// Fails unless the pictures match; keeps the pair for a look when they do not.
 async function AssertSamePicture(page, name, mine, theirs) {
-  const closest = await ClosestPicture(page, mine, theirs);
+  const closest = await ClosestPicture(page, mine, [theirs]);
   if (closest.off < kMostOff) return;
   const kept = path.join(os.tmpdir(), "dd-web-pictures");
   fs.mkdirSync(kept, { recursive: true });
   fs.writeFileSync(path.join(kept, `${name}-browser.png`), mine);
-  fs.writeFileSync(path.join(kept, `${name}-desktop.png`), theirs[closest.index]);
+  fs.writeFileSync(path.join(kept, `${name}-desktop.png`), theirs);
   assert.fail(`${name}: ${(closest.off * 100).toFixed(1)}% of points differ (mean ${closest.mean.toFixed(1)}); see ${kept}`);
+}
+
+function Store(name, from) {
+  const store = path.join(folder, name, "settings.db");
+  fs.mkdirSync(path.dirname(store), { recursive: true });
+  if (from) fs.copyFileSync(from, store);
+  return store;
 }
 
 it("shows the same title as the desktop", async () => {
   const context = await browser.newContext(kPhone);
-  const page = await OpenGame(context, server.url, "?save=title&epoch=1000000");
-  await page.waitForTimeout(1500);
-  const mine = await Stage(page);
-  const store = path.join(folder, "title", "settings.db");
-  fs.mkdirSync(path.dirname(store), { recursive: true });
-  const theirs = DesktopShots("title", store, ["wait 1.5"], 1000000, { count: 3, step: 30 });
-  await AssertSamePicture(page, "title", mine, theirs);
+  const page = await OpenGame(context, server.url, `?save=title&epoch=${kEpoch}&hold=1`);
+  const steps = [Seconds(1.5)];
+  await PlayHeld(page, steps);
+  await AssertSamePicture(page, "title", await Stage(page), DesktopShot(Store("title"), steps));
   await context.close();
 });
 
-// The desktop starts the run at once, so its clock at the start is the seed.
-const kLevelOne = ["--start", "MapLayer", "--dungeon", "1:1"];
-const kThrow = [222, 58];
-const kMostThrows = 8;
-
-// Nothing moving: the walk over, or the battle waiting for its first spin (the die stays busy
-// through a battle).
-const Quiet = (s) =>
-  !s.transition && s.run && (!s.run.diceBusy || s.run.inBattle) && !s.run.actionRunning && !s.run.reelsSpinning;
-
-const ThrowScript = (throws) => ["wait 1", ...Array(throws).fill(`tap ${kThrow.join(" ")}\nwait 5`)];
-
-// Plays level 1 from `seed` on the desktop, throwing until a battle: the number of throws it
-// takes (0 when a square opens anything else on the way: a chest, a pub, a notice) and the run
-// as the battle begins.
-async function ThrowsToBattle(desktop, seed) {
-  const store = path.join(folder, `scan-${seed}`, "settings.db");
-  fs.mkdirSync(path.dirname(store), { recursive: true });
-  fs.copyFileSync(desktop, store);
-  const script = ["wait 1", ...Array(kMostThrows).fill([`tap ${kThrow.join(" ")}`, "wait 5", "state"]).flat()];
-  const { stdout } = await RunDesktopAsync(store, script, seed, kLevelOne);
-  const states = stdout.trim().split("\n").map((line) => JSON.parse(line).run);
-  for (let n = 0; n < states.length; ++n) {
-    if (states[n].popupOpen || states[n].chestWaiting || states[n].inPub) break;
-    if (states[n].inBattle) return { throws: n + 1, run: states[n] };
-  }
-  return { throws: 0 };
-}
-
-it("shows the same battle as the desktop after the same throws from the same seed", async () => {
+it("shows the same battle as the desktop after the same touches", async () => {
   const desktop = DesktopSave(folder);
+  // Title, hub, level 1, then the die until a battle: the desktop finds how many throws it takes
+  // from this epoch, then both play exactly that.
+  const walk = [["tap", 160, 300], Seconds(2), ["tap", 263, 377], Seconds(1)];
+  const toss = [["tap", 222, 58], Seconds(5)];
+  const probe = [...walk, ...Array(8).fill(toss).flatMap((t) => [...t, ["state"]])];
+  let epoch = kEpoch;
+  let throws = 0;
+  for (; epoch < kEpoch + 30 && !throws; ++epoch) {
+    const runs = RunDesktop(Store(`probe-${epoch}`, desktop), ScriptOf(probe), epoch)
+      .stdout.trim()
+      .split("\n")
+      .map((line) => JSON.parse(line).run);
+    const battle = runs.findIndex((run) => run.inBattle);
+    const elsewhere = runs.findIndex((run) => run.popupOpen || run.chestWaiting || run.inPub);
+    if (battle >= 0 && (elsewhere < 0 || elsewhere > battle)) throws = battle + 1;
+  }
+  --epoch;
+  assert.ok(throws > 0, `from no epoch near ${kEpoch} does the die lead straight to a battle`);
+  const steps = [...walk, ...Array(throws).fill(toss).flat(), Seconds(2.5)];
+
   const context = await browser.newContext(kPhone);
-  const page = await OpenGame(context, server.url, "?save=battle&epoch=1000000");
+  const page = await OpenGame(context, server.url, `?save=battle&epoch=${epoch}&hold=1`);
   await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
   await WaitReady(page);
-  await Tap(page, 160, 300);
-  const hub = await WaitState(page, "the hub", InScene("RankScene"));
-
-  // The run draws from a generator seeded with the clock as it starts. Find, on the desktop,
-  // three seconds in a row from which plain throws lead to a battle, then start the run as the
-  // first begins: whichever of them it starts in (a busy machine is slow to start it), the
-  // desktop can replay it.
-  const seeds = Array.from({ length: 16 }, (_, i) => hub.time + 3 + i);
-  const scans = await Promise.all(seeds.map((seed) => ThrowsToBattle(desktop, seed)));
-  const throws = scans.map((scan) => scan.throws);
-  const now = (await page.evaluate(() => window.diceDelve.state())).time;
-  const pick = seeds.findIndex((seed, i) => seed > now && throws[i] && throws[i + 1] && throws[i + 2]);
-  assert.ok(pick >= 0, `no three seconds in a row from ${seeds[0]} lead straight to a battle: ${throws}`);
-  await page.waitForFunction((second) => window.diceDelve.state().time >= second, seeds[pick], { polling: 20 });
-  await Tap(page, 263, 377);
-  let state = await WaitState(page, "level 1", (s) => InScene("MapLayer")(s) && s.run);
-  let thrown = 0;
-  while (!state.run.inBattle) {
-    const opened = state.run.popupOpen || state.run.chestWaiting || state.run.inPub;
-    assert.ok(thrown < kMostThrows && !opened, `no battle: ${JSON.stringify(state.run)}`);
-    await Tap(page, ...kThrow);
-    ++thrown;
-    await page.waitForTimeout(300);
-    state = await WaitState(page, "the walk to end", Quiet, 15);
-  }
-  await page.waitForTimeout(2500);
-  state = await WaitState(page, "the battle to settle", Quiet);
-  const mine = await Stage(page);
-
-  // A second whose run meets the same monster on the same square with the same score draws the
-  // same battle; the seconds scanned hold the one the browser started in.
-  const same = (a, b) => ["squaresMoved", "monsterKind", "monsterHp", "hp", "totalScore"].every((k) => a[k] === b[k]);
-  const match = scans.findIndex((scan) => scan.throws && same(scan.run, state.run));
-  assert.ok(match >= 0, `no second scanned from ${seeds[0]} plays as the browser did: ${JSON.stringify(state.run)}`);
-  const seed = seeds[match];
-  const lines = ThrowScript(scans[match].throws);
-  const store = path.join(folder, "battle", "settings.db");
-  fs.mkdirSync(path.dirname(store), { recursive: true });
-  fs.copyFileSync(desktop, store);
-  const theirs = DesktopShots("battle", store, [...lines, "wait 2.5"], seed, {
-    count: 40,
-    step: 3,
-    extra: kLevelOne,
-  });
-  await AssertSamePicture(page, "battle", mine, theirs);
+  await PlayHeld(page, steps);
+  assert.deepEqual(
+    (await page.evaluate(() => window.diceDelve.state())).run,
+    JSON.parse(RunDesktop(Store("state", desktop), [...ScriptOf(steps), "state"], epoch).stdout).run,
+  );
+  const theirs = DesktopShot(Store("battle", desktop), steps, epoch);
+  await AssertSamePicture(page, "battle", await Stage(page), theirs);
   await context.close();
 });

@@ -40,7 +40,13 @@ it("plays title, prologue, hub and a throw in level 1 with touches, and a reload
 
   await Tap(page, 222, 58);
   await WaitState(page, "the die to be thrown", (s) => s.run && s.run.diceBusy);
-  const walked = await WaitState(page, "the walk", (s) => s.run && s.run.squaresMoved > 0 && !s.run.diceBusy, 15);
+  // The walk ends on a square, or in the battle waiting there (the die stays busy through it).
+  const walked = await WaitState(
+    page,
+    "the walk",
+    (s) => s.run && s.run.squaresMoved > 0 && (!s.run.diceBusy || s.run.inBattle),
+    15,
+  );
   assert.ok(walked.run.squaresMoved >= 1 && walked.run.squaresMoved <= 6, JSON.stringify(walked.run));
   const calls = (await page.evaluate(() => window.diceDelve.events())).calls;
   assert.ok(calls.includes("effect se_dice_roll.wav"), JSON.stringify(calls));
