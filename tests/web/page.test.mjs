@@ -2,9 +2,11 @@
 // the game's way, an app that neither scrolls nor zooms, and the offline copy.
 
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { FitStage, kBandMin } from "../../web/stage-fit.js";
-import { Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
+import { Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone, kRepo } from "./harness.mjs";
 
 function Overlaps(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -118,8 +120,14 @@ describe("page in Chromium", () => {
         userSelect: style.userSelect || style.webkitUserSelect,
         menuBlocked: menu.defaultPrevented,
         viewport: document.querySelector('meta[name="viewport"]').content,
+        bands: style.backgroundColor,
       };
     });
+    // The bands are the desktop window's: its border colour, from its source.
+    const desktop = fs.readFileSync(path.join(kRepo, "src/platform/sdl/design_mapping.h"), "utf8");
+    const [, r, g, b] = /kBorderColour\{(\d+), (\d+), (\d+)/.exec(desktop);
+    assert.equal(facts.bands, `rgb(${r}, ${g}, ${b})`);
+    delete facts.bands;
     assert.deepEqual(
       { ...facts, viewport: /user-scalable=no/.test(facts.viewport) },
       { scrollY: 0, overflow: true, touchAction: "none", userSelect: "none", menuBlocked: true, viewport: true },
