@@ -4,7 +4,9 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const kRepo = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
@@ -29,6 +31,28 @@ const kTypes = {
   ".png": "image/png",
   ".md": "text/plain; charset=utf-8",
 };
+
+export function TempFolder() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), "dd-web-"));
+}
+
+// The served site, a browser and a scratch folder for the tests of a file or a suite: made
+// before them, cleared after them.
+export function UseSite() {
+  const site = {};
+  before(async () => {
+    RequireSite();
+    site.folder = TempFolder();
+    site.server = await Serve();
+    site.browser = await Launch();
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+    if (site.folder) fs.rmSync(site.folder, { recursive: true, force: true });
+  });
+  return site;
+}
 
 // A site that was never built must fail the test, not pass it with nothing checked.
 export function RequireSite(files = ["index.html", "dice-delve.js", "dice-delve.wasm"]) {
@@ -153,4 +177,12 @@ export async function ClosestPicture(page, picture, candidates, tolerance = 40) 
     },
     [url(picture), candidates.map(url), tolerance],
   );
+}
+
+// The stage's box on the page, in CSS pixels.
+export function StageBox(page) {
+  return page.$eval("#stage", (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
 }

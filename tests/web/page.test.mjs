@@ -4,9 +4,9 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { FitStage, kBandMin } from "../../web/stage-fit.js";
-import { Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone, kRepo } from "./harness.mjs";
+import { OpenGame, UseSite, WaitReady, kPhone, kRepo } from "./harness.mjs";
 
 function Overlaps(a, b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -43,17 +43,7 @@ describe("stage fit", () => {
 });
 
 describe("page in Chromium", () => {
-  let server;
-  let browser;
-  before(async () => {
-    RequireSite();
-    server = await Serve();
-    browser = await Launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-  });
+  const site = UseSite();
 
   async function Boxes(page) {
     return page.evaluate(() => {
@@ -66,8 +56,8 @@ describe("page in Chromium", () => {
   }
 
   it("fits the largest 2:3 stage in portrait and again after turning to landscape", async () => {
-    const context = await browser.newContext(kPhone);
-    const page = await OpenGame(context, server.url);
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url);
     for (const [width, height] of [
       [390, 844],
       [844, 390],
@@ -95,8 +85,8 @@ describe("page in Chromium", () => {
   });
 
   it("folds its buttons into a corner button when the screen is exactly 2:3", async () => {
-    const context = await browser.newContext({ ...kPhone, viewport: { width: 400, height: 600 } });
-    const page = await OpenGame(context, server.url);
+    const context = await site.browser.newContext({ ...kPhone, viewport: { width: 400, height: 600 } });
+    const page = await OpenGame(context, site.server.url);
     let boxes = await Boxes(page);
     assert.ok(boxes.menu.shown && boxes.menu.width <= 40 && !boxes.controls.shown);
     await page.tap("#menu");
@@ -106,8 +96,8 @@ describe("page in Chromium", () => {
   });
 
   it("behaves as an app: no scrolling, zooming, selecting or long-press menu", async () => {
-    const context = await browser.newContext(kPhone);
-    const page = await OpenGame(context, server.url);
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url);
     const facts = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
       const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
@@ -136,8 +126,8 @@ describe("page in Chromium", () => {
   });
 
   it("installs as a portrait, standalone app with the forge's icons", async () => {
-    const context = await browser.newContext(kPhone);
-    const page = await OpenGame(context, server.url);
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url);
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel="manifest"]').href;
       const body = await (await fetch(link)).json();
@@ -159,8 +149,8 @@ describe("page in Chromium", () => {
   });
 
   it("starts with no network after the first visit", async () => {
-    const context = await browser.newContext(kPhone);
-    const page = await OpenGame(context, server.url, "?save=offline");
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url, "?save=offline");
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
     await page.reload();

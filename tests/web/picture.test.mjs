@@ -7,29 +7,16 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { after, before, it } from "node:test";
-import { ClosestPicture, Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
-import { DesktopSave, RunDesktop, TempFolder } from "./save_files.mjs";
+import { it } from "node:test";
+import { ClosestPicture, OpenGame, StageBox, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { DesktopSave, RunDesktop } from "./save_files.mjs";
 
 const kStagePixels = "1170x1755";
 
 // Pictures that differ in more than this share of design points are not the same picture.
 const kMostOff = 0.01;
 
-let server;
-let browser;
-let folder;
-before(async () => {
-  RequireSite();
-  folder = TempFolder();
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  if (folder) fs.rmSync(folder, { recursive: true, force: true });
-});
+const site = UseSite();
 
 const kEpoch = 1000000;
 
@@ -40,10 +27,7 @@ const Seconds = (s) => ["frames", Math.ceil(s * 60)];
 
 async function PlayHeld(page, steps) {
   const client = await page.context().newCDPSession(page);
-  const box = await page.$eval("#stage", (canvas) => {
-    const r = canvas.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: r.height };
-  });
+  const box = await StageBox(page);
   const frames = (n) => page.evaluate((count) => window.diceDelve.frames(count), n);
   for (const [command, a, b] of steps) {
     if (command === "frames") {
@@ -60,11 +44,7 @@ async function PlayHeld(page, steps) {
 
 // The stage as the player sees it, device pixel for device pixel.
 async function Stage(page) {
-  const clip = await page.$eval("#stage", (canvas) => {
-    const r = canvas.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: r.height };
-  });
-  return page.screenshot({ clip });
+  return page.screenshot({ clip: await StageBox(page) });
 }
 
 // The headless game's picture after `steps`, drawn at the size of the phone's stage.
@@ -86,15 +66,15 @@ async function AssertSamePicture(page, name, mine, theirs) {
 }
 
 function Store(name, from) {
-  const store = path.join(folder, name, "settings.db");
+  const store = path.join(site.folder, name, "settings.db");
   fs.mkdirSync(path.dirname(store), { recursive: true });
   if (from) fs.copyFileSync(from, store);
   return store;
 }
 
 it("shows the same title as the desktop", async () => {
-  const context = await browser.newContext(kPhone);
-  const page = await OpenGame(context, server.url, `?save=title&epoch=${kEpoch}&hold=1`);
+  const context = await site.browser.newContext(kPhone);
+  const page = await OpenGame(context, site.server.url, `?save=title&epoch=${kEpoch}&hold=1`);
   const steps = [Seconds(1.5)];
   await PlayHeld(page, steps);
   await AssertSamePicture(page, "title", await Stage(page), DesktopShot(Store("title"), steps));
@@ -102,7 +82,7 @@ it("shows the same title as the desktop", async () => {
 });
 
 it("shows the same battle as the desktop after the same touches", async () => {
-  const desktop = DesktopSave(folder);
+  const desktop = DesktopSave(site.folder);
   // Title, hub, level 1, then the die until a battle: the desktop finds how many throws it takes
   // from this epoch, then both play exactly that.
   const walk = [["tap", 160, 300], Seconds(2), ["tap", 263, 377], Seconds(1)];
@@ -123,8 +103,8 @@ it("shows the same battle as the desktop after the same touches", async () => {
   assert.ok(throws > 0, `from no epoch near ${kEpoch} does the die lead straight to a battle`);
   const steps = [...walk, ...Array(throws).fill(toss).flat(), Seconds(2.5)];
 
-  const context = await browser.newContext(kPhone);
-  const page = await OpenGame(context, server.url, `?save=battle&epoch=${epoch}&hold=1`);
+  const context = await site.browser.newContext(kPhone);
+  const page = await OpenGame(context, site.server.url, `?save=battle&epoch=${epoch}&hold=1`);
   await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
   await WaitReady(page);
   await PlayHeld(page, steps);

@@ -2,25 +2,15 @@
 // the hub and a throw of the die in level 1; a reload then starts from the same save.
 
 import assert from "node:assert/strict";
-import { after, before, it } from "node:test";
-import { Launch, OpenGame, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
+import { it } from "node:test";
+import { OpenGame, UseSite, WaitReady, kPhone } from "./harness.mjs";
 import { InScene, Tap, WaitState } from "./touch.mjs";
 
-let server;
-let browser;
-before(async () => {
-  RequireSite();
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = UseSite();
 
 it("plays title, prologue, hub and a throw in level 1 with touches, and a reload keeps the save", async () => {
-  const context = await browser.newContext(kPhone);
-  const page = await OpenGame(context, server.url, "?save=play&epoch=1000000");
+  const context = await site.browser.newContext(kPhone);
+  const page = await OpenGame(context, site.server.url, "?save=play&epoch=1000000");
   const title = await page.evaluate(() => window.diceDelve.state());
   assert.equal(title.scene, "LoadingLayer");
   assert.ok(title.time >= 1000000 && title.time < 1000010, `the clock starts at the epoch: ${title.time}`);

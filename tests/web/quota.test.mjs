@@ -2,21 +2,11 @@
 // lost, and the game saves again as soon as there is room.
 
 import assert from "node:assert/strict";
-import { after, before, it } from "node:test";
-import { Launch, OpenGame, PageMessages, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
+import { it } from "node:test";
+import { OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
 import { InScene, Tap, WaitState } from "./touch.mjs";
 
-let server;
-let browser;
-before(async () => {
-  RequireSite();
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = UseSite();
 
 // Fills local storage with junk until not even a few bytes more fit.
 function FillStorage(page) {
@@ -41,16 +31,16 @@ const QuotaMessage = async (page) =>
   (await PageMessages(page)).find((text) => /storage for the game is full/.test(text));
 
 it("tells the player when the quota is full, loses nothing, and saves again once there is room", async () => {
-  const context = await browser.newContext(kPhone);
+  const context = await site.browser.newContext(kPhone);
   // A save made before the storage filled up.
-  const page = await OpenGame(context, server.url, "?save=earlier");
+  const page = await OpenGame(context, site.server.url, "?save=earlier");
   const earlier = await Stored(page, "earlier");
   assert.ok(earlier);
   await FillStorage(page);
 
   // A first launch of another save: the new save does not fit. (A changed value that keeps the
   // save's size always fits, since storage counts the difference.)
-  await page.goto(server.url + "?save=full");
+  await page.goto(site.server.url + "?save=full");
   await WaitReady(page);
   assert.match(await QuotaMessage(page), /Everything saved before stays safe/);
   assert.equal(await Stored(page, "full"), null);

@@ -4,9 +4,9 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, it } from "node:test";
-import { Launch, OpenGame, PageMessages, RequireSite, Serve, WaitReady, kPhone } from "./harness.mjs";
-import { DesktopSave, NotSaves, RunDesktop, SaveRows, TempFolder } from "./save_files.mjs";
+import { before, describe, it } from "node:test";
+import { OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { DesktopSave, NotSaves, RunDesktop, SaveRows } from "./save_files.mjs";
 
 const Stored = (page, name) =>
   page.evaluate((key) => localStorage.getItem(key), `dice-delve:save:${name}`);
@@ -41,39 +41,28 @@ function StoreRaw(page, name, bytes) {
 }
 
 describe("browser save", () => {
-  let server;
-  let browser;
-  let folder;
+  const site = UseSite();
   let desktop;
-  before(async () => {
-    RequireSite();
-    folder = TempFolder();
-    desktop = DesktopSave(folder);
-    server = await Serve();
-    browser = await Launch();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.close();
-    if (folder) fs.rmSync(folder, { recursive: true, force: true });
+  before(() => {
+    desktop = DesktopSave(site.folder);
   });
 
   it("moves a desktop save in, keeps it across a reload, and exports it back unchanged", async () => {
-    const context = await browser.newContext({ ...kPhone, acceptDownloads: true });
-    const page = await OpenGame(context, server.url, "?save=moved");
+    const context = await site.browser.newContext({ ...kPhone, acceptDownloads: true });
+    const page = await OpenGame(context, site.server.url, "?save=moved");
     await Import(page, desktop);
     await page.reload();
     await WaitReady(page);
-    const exported = await Export(page, path.join(folder, "moved.db"));
+    const exported = await Export(page, path.join(site.folder, "moved.db"));
     assert.deepEqual(SaveRows(exported), SaveRows(desktop));
     // Into a second save, and out again: the same keys and values.
-    await page.goto(server.url + "?save=copy");
+    await page.goto(site.server.url + "?save=copy");
     await WaitReady(page);
     await Import(page, exported);
-    const copied = await Export(page, path.join(folder, "copy.db"));
+    const copied = await Export(page, path.join(site.folder, "copy.db"));
     assert.deepEqual(SaveRows(copied), SaveRows(desktop));
     // The desktop game takes the exported file as its own, without setting it aside.
-    const home = path.join(folder, "back", "settings.db");
+    const home = path.join(site.folder, "back", "settings.db");
     fs.mkdirSync(path.dirname(home), { recursive: true });
     fs.copyFileSync(copied, home);
     RunDesktop(home, ["state"]);
@@ -86,11 +75,11 @@ describe("browser save", () => {
   });
 
   it("refuses files that are not saves and leaves the current save alone", async () => {
-    const context = await browser.newContext(kPhone);
-    const page = await OpenGame(context, server.url, "?save=picky");
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url, "?save=picky");
     await Import(page, desktop);
     const before = await Stored(page, "picky");
-    for (const [what, bytes, why] of NotSaves(folder, desktop)) {
+    for (const [what, bytes, why] of NotSaves(site.folder, desktop)) {
       await page.evaluate(() => document.querySelector('#messages [data-id="import"] .close')?.click());
       const message = await ImportRefused(page, bytes);
       assert.match(message, /not a Dice Delve save/, what);
@@ -112,8 +101,8 @@ describe("browser save", () => {
     ];
     for (const [what, damage, why] of damages) {
       it(`goes on from the last good copy when the save is ${what}`, async () => {
-        const context = await browser.newContext({ ...kPhone, acceptDownloads: true });
-        const page = await OpenGame(context, server.url, "?save=hurt");
+        const context = await site.browser.newContext({ ...kPhone, acceptDownloads: true });
+        const page = await OpenGame(context, site.server.url, "?save=hurt");
         await Import(page, desktop);
         const good = await Stored(page, "hurt");
         await page.evaluate(([key, text]) => localStorage.setItem(key, text), ["dice-delve:save:hurt", damage(good)]);
@@ -122,7 +111,7 @@ describe("browser save", () => {
         const message = (await PageMessages(page)).join("\n");
         assert.match(message, new RegExp(`damaged \\([^)]*(${why})`));
         assert.match(message, /goes on from the last good copy/);
-        const rows = SaveRows(await Export(page, path.join(folder, "hurt.db")));
+        const rows = SaveRows(await Export(page, path.join(site.folder, "hurt.db")));
         assert.deepEqual(rows, SaveRows(desktop));
         // The damaged text is kept aside, not thrown away.
         const aside = await page.evaluate(() =>
@@ -136,8 +125,8 @@ describe("browser save", () => {
     }
 
     it("starts a new save when the stored file is no database and there is no good copy", async () => {
-      const context = await browser.newContext(kPhone);
-      const page = await OpenGame(context, server.url, "?save=lost");
+      const context = await site.browser.newContext(kPhone);
+      const page = await OpenGame(context, site.server.url, "?save=lost");
       await page.evaluate(() => localStorage.removeItem("dice-delve:last-good:lost"));
       await StoreRaw(page, "lost", Buffer.from("not a database at all, but framed like one".repeat(4)));
       await page.reload();
@@ -149,10 +138,10 @@ describe("browser save", () => {
   });
 
   it("turns away a second tab on the same save", async () => {
-    const context = await browser.newContext(kPhone);
-    await OpenGame(context, server.url, "?save=twice");
+    const context = await site.browser.newContext(kPhone);
+    await OpenGame(context, site.server.url, "?save=twice");
     const second = await context.newPage();
-    await second.goto(server.url + "?save=twice");
+    await second.goto(site.server.url + "?save=twice");
     await second.waitForFunction(() => document.querySelector('#messages [data-id="start"]'));
     assert.match((await PageMessages(second)).join("\n"), /already open in another tab/);
     assert.equal(await second.evaluate(() => window.diceDelve.ready.then(() => "started", () => "refused")), "refused");

@@ -4,13 +4,8 @@
 import { execFile, execFileSync } from "node:child_process";
 import { promisify } from "node:util";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import { kGame } from "./harness.mjs";
-
-export function TempFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), "dd-web-"));
-}
 
 export function Sql(file, sql) {
   return execFileSync("sqlite3", [file, sql], { encoding: "utf8" });

@@ -7,8 +7,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { Launch, RequireSite, Serve, kRepo, kPhone } from "./harness.mjs";
-import { TempFolder } from "./save_files.mjs";
+import { Launch, RequireSite, Serve, TempFolder, kRepo, kPhone } from "./harness.mjs";
 
 const kIntMax = 2147483647;
 const kIntMin = -2147483648;

@@ -1,13 +1,12 @@
 // Real touches on the stage at the game's design points (320 × 480, origin at the bottom left,
 // as in the headless scripts), and waiting on the game's own state.
 
+import { StageBox } from "./harness.mjs";
+
 const kSlack = 3;
 
 export async function Tap(page, x, y) {
-  const box = await page.$eval("#stage", (canvas) => {
-    const r = canvas.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: r.height };
-  });
+  const box = await StageBox(page);
   await page.touchscreen.tap(box.x + (x / 320) * box.width, box.y + ((480 - y) / 480) * box.height);
 }
 
