@@ -113,10 +113,10 @@ describe("page in Chromium", () => {
         bands: style.backgroundColor,
       };
     });
-    // The bands are the desktop window's: its border colour, from its source.
-    const desktop = fs.readFileSync(path.join(kRepo, "src/platform/sdl/design_mapping.h"), "utf8");
-    const [, r, g, b] = /kBorderColour\{(\d+), (\d+), (\d+)/.exec(desktop);
-    assert.equal(facts.bands, `rgb(${r}, ${g}, ${b})`);
+    // The bands are the darkest colour of the pictures' palette, read from the asset forge.
+    const palette = fs.readFileSync(path.join(kRepo, "tools/asset_forge/canvas.h"), "utf8");
+    const night = parseInt(/kNight = Hex\(0x([0-9a-f]{6})\)/.exec(palette)[1], 16);
+    assert.equal(facts.bands, `rgb(${night >> 16}, ${(night >> 8) & 255}, ${night & 255})`);
     delete facts.bands;
     assert.deepEqual(
       { ...facts, viewport: /user-scalable=no/.test(facts.viewport) },
