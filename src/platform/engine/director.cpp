@@ -30,8 +30,10 @@ struct Director::Impl {
   bool drawnOnce = false;
   unsigned long drawnAt = 0;  // the visible change count of the last Draw
 
+  // Only nodes with something to step: whatever a node is given during the step waits for
+  // the next frame anyway.
   void Collect(const NodePtr& node) {
-    stepList.push_back(node);
+    if (node->HasWorkToStep()) stepList.push_back(node);
     for (const auto& c : node->Children()) Collect(c);
   }
 

@@ -166,6 +166,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool IsRunning() const { return running_; }
   virtual void OnEnter();
   virtual void OnExit();
+  // Whether the node has actions, timers or a per-frame update to step.
+  bool HasWorkToStep() const { return !actions_.empty() || updateScheduled_ || !timers_.Empty(); }
   void StepTimers(float dt);
   void StepActions(float dt);
   void StepUpdate(float dt);
