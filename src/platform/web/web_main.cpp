@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_hooks.h"
+#include "app/save_notice.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -206,6 +207,8 @@ int Start(const std::vector<std::string>& args) {
     return 1;
   }
   s->director->RunWithScene(std::move(first));
+  // A save the browser refused is told over whatever screen runs, as on the desktop.
+  WatchForFailedSaves(*s->director, *s->store);
 
   emscripten_set_touchstart_callback(kCanvas, s, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(kCanvas, s, EM_TRUE, OnTouch);
