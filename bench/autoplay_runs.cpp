@@ -3,35 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <memory>
-
-#include "app/game_hooks.h"
-#include "app/start_up.h"
 #include "autoplay/autoplay_session.h"
-#include "platform/engine/director.h"
-#include "platform/engine/scene.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
-#include "platform/headless/script_runner.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/sdl/sdl_graphics_source.h"
-#include "platform/store/memory_store.h"
+#include "headless_game.h"
 #include "state/info.h"
 
 namespace dd {
 namespace {
 
-struct AutoplayGame {
-  static void Quiet(LogLevel, const std::string&) {}
-
-  AutoplayGame() {
-    SetLogSink(Quiet);
-    director.SetGraphicsSource(&graphics);
-    director.RunWithScene(game->FirstScene());
-  }
-  ~AutoplayGame() { SetLogSink(nullptr); }
+struct AutoplayGame : bench::HeadlessGame {
+  AutoplayGame() : HeadlessGame(1700007919) {}
 
   // Plays to the end of the next run; returns the game seconds it took.
   double NextRun() {
@@ -45,18 +25,6 @@ struct AutoplayGame {
     return static_cast<double>(runner.Frames() - start) / kFramesPerSecond;
   }
 
-  VirtualClock clock{1700007919};
-  CallLog calls;
-  RecordingAudio audio{calls};
-  RecordingHost host{calls};
-  LibcRng rng;
-  MemoryStore store;
-  AssetLocator assets{AssetFolders("")};
-  SdlGraphicsSource graphics{assets};
-  Director director;
-  ServicesScope services{{&director, &audio, &host, &store, &clock, &rng}};
-  std::unique_ptr<GameHooks> game = MakeGameHooks();
-  ScriptRunner runner{director, clock, calls, std::cout, {}};
   AutoplaySession session{director, Strategy(), [this] {
                             AutoplaySession::Hooks hooks;
                             hooks.runState = [this]() -> std::optional<nlohmann::json> {

@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "icons.h"
 #include "painters.h"
+#include "pip_layout.h"
 
 namespace dd::forge {
 
@@ -16,17 +17,8 @@ using namespace palette;
 
 // Pips on a 3 × 3 grid of a face of the given size, centred on the origin.
 void IconPips(cairo_t* cr, int pips, double size, Rgb colour) {
-  static const bool kLayouts[7][9] = {
-      {},
-      {0, 0, 0, 0, 1, 0, 0, 0, 0},
-      {1, 0, 0, 0, 0, 0, 0, 0, 1},
-      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-      {1, 0, 1, 0, 0, 0, 1, 0, 1},
-      {1, 0, 1, 0, 1, 0, 1, 0, 1},
-      {1, 0, 1, 1, 0, 1, 1, 0, 1},
-  };
   for (int i = 0; i < 9; ++i) {
-    if (!kLayouts[pips][i]) continue;
+    if (!PipAt(pips, i)) continue;
     const double px = size * (-0.27 + 0.27 * (i % 3));
     const double py = size * (-0.27 + 0.27 * (i / 3));
     cairo_arc(cr, px, py, size * (pips == 1 ? 0.14 : 0.1), 0, 2 * M_PI);

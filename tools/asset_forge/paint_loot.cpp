@@ -6,6 +6,7 @@
 #include "canvas.h"
 #include "icons.h"
 #include "painters.h"
+#include "pip_layout.h"
 
 namespace dd::forge {
 
@@ -318,17 +319,8 @@ void PaintStatusIcon(cairo_t* cr, const Cell& cell) {
 
 // Pip positions on a face, in thirds of the face.
 void Pips(cairo_t* cr, int n, double x, double y, double size) {
-  static const int kLayouts[7][9] = {
-      {},
-      {0, 0, 0, 0, 1, 0, 0, 0, 0},
-      {1, 0, 0, 0, 0, 0, 0, 0, 1},
-      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-      {1, 0, 1, 0, 0, 0, 1, 0, 1},
-      {1, 0, 1, 0, 1, 0, 1, 0, 1},
-      {1, 0, 1, 1, 0, 1, 1, 0, 1},
-  };
   for (int i = 0; i < 9; ++i) {
-    if (!kLayouts[n][i]) continue;
+    if (!PipAt(n, i)) continue;
     double px = x + size * (0.22 + 0.28 * (i % 3));
     double py = y + size * (0.22 + 0.28 * (i / 3));
     cairo_arc(cr, px, py, size * (n == 1 ? 0.13 : 0.09), 0, 2 * M_PI);

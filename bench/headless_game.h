@@ -1,0 +1,47 @@
+// The game as a headless run holds it, with everything in memory and the log quiet: the virtual
+// clock, recorded audio and host calls, a store in memory, the real pictures, a script runner.
+#pragma once
+
+#include <cstdint>
+#include <iostream>
+#include <memory>
+
+#include "app/game_hooks.h"
+#include "app/start_up.h"
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_host.h"
+#include "platform/headless/script_runner.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_graphics_source.h"
+#include "platform/store/memory_store.h"
+
+namespace dd::bench {
+
+struct HeadlessGame {
+  static void Quiet(LogLevel, const std::string&) {}
+
+  explicit HeadlessGame(std::int64_t epoch) : clock{epoch} {
+    SetLogSink(Quiet);
+    director.SetGraphicsSource(&graphics);
+    director.RunWithScene(game->FirstScene());
+  }
+  ~HeadlessGame() { SetLogSink(nullptr); }
+
+  VirtualClock clock;
+  CallLog calls;
+  RecordingAudio audio{calls};
+  RecordingHost host{calls};
+  LibcRng rng;
+  MemoryStore store;
+  AssetLocator assets{AssetFolders("")};
+  SdlGraphicsSource graphics{assets};
+  Director director;
+  ServicesScope services{{&director, &audio, &host, &store, &clock, &rng}};
+  std::unique_ptr<GameHooks> game = MakeGameHooks();
+  ScriptRunner runner{director, clock, calls, std::cout, {}};
+};
+
+}  // namespace dd::bench
