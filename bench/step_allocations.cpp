@@ -1,6 +1,7 @@
 // Heap allocations per frame step, counted by replacing the global operator new in this
 // program: the idle title, the dungeon walk and the busiest battle moment. A step should
-// allocate nothing beyond the actions it makes.
+// allocate no more than once per action it starts; actions, sprites and their lists come from
+// the engine's block pool, so after the first frames it allocates next to nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -45,34 +46,40 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// Steps the screen for as long as the benchmark runs, counting what its steps allocate and
-// the actions they make, per step and in the worst step.
+// Steps the screen for as long as the benchmark runs, counting what its steps allocate beside
+// the actions they start on nodes (and the actions made, parts of sequences included), per
+// step and in the step that allocated most beyond what it started.
 template <class Screen>
 void CountStepAllocations(benchmark::State& state, Screen& screen) {
   long allocations = 0;
-  long actions = 0;
+  long started = 0;
+  long made = 0;
   long worst = 0;
-  long worstActions = 0;
+  long worstStarted = 0;
   for (auto _ : state) {
     const long allocationsBefore = g_allocations;
-    const long actionsBefore = dd::ActionsMadeSoFar();
+    const long startedBefore = dd::ActionsStartedSoFar();
+    const long madeBefore = dd::ActionsMadeSoFar();
     screen.Frame();
-    const long made = g_allocations - allocationsBefore;
-    const long started = dd::ActionsMadeSoFar() - actionsBefore;
-    allocations += made;
-    actions += started;
-    if (made - started > worst - worstActions) {
-      worst = made;
-      worstActions = started;
+    const long stepAllocations = g_allocations - allocationsBefore;
+    const long stepStarted = dd::ActionsStartedSoFar() - startedBefore;
+    allocations += stepAllocations;
+    started += stepStarted;
+    made += dd::ActionsMadeSoFar() - madeBefore;
+    if (stepAllocations - stepStarted > worst - worstStarted) {
+      worst = stepAllocations;
+      worstStarted = stepStarted;
     }
   }
   using benchmark::Counter;
-  state.counters["allocs/step"] =
-      Counter(static_cast<double>(allocations), Counter::kAvgIterations);
-  state.counters["actions/step"] = Counter(static_cast<double>(actions), Counter::kAvgIterations);
-  // The step that allocated most beyond the actions it made.
+  const auto perStep = [](long n) {
+    return Counter(static_cast<double>(n), Counter::kAvgIterations);
+  };
+  state.counters["allocs/step"] = perStep(allocations);
+  state.counters["started/step"] = perStep(started);
+  state.counters["made/step"] = perStep(made);
   state.counters["worst allocs"] = static_cast<double>(worst);
-  state.counters["worst actions"] = static_cast<double>(worstActions);
+  state.counters["worst started"] = static_cast<double>(worstStarted);
 }
 
 void BM_AllocationsIdleTitleStep(benchmark::State& state) {

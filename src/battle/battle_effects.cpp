@@ -13,15 +13,27 @@ namespace dd {
 
 namespace {
 
-std::vector<Rect> Row(int count, float w, float h) {
-  std::vector<Rect> cells;
-  cells.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) cells.push_back({w * static_cast<float>(i), 0, w, h});
+// The cells of an effect, held in place: effects start many times a second in a battle.
+struct Cells {
+  static constexpr std::size_t kMost = 8;
+  Rect rect[kMost];
+  std::size_t count = 0;
+};
+
+Cells Row(int count, float w, float h) {
+  Cells cells;
+  for (int i = 0; i < count && cells.count < Cells::kMost; ++i) {
+    cells.rect[cells.count++] = {w * static_cast<float>(i), 0, w, h};
+  }
   return cells;
 }
 
-std::vector<Rect> Grid(float w, float h) {
-  return {{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}};
+Cells Grid(float w, float h) {
+  return {{{0, 0, w, h}, {w, 0, w, h}, {0, h, w, h}, {w, h, w, h}}, 4};
+}
+
+Animation FromCells(const char* file, const Cells& cells, float delay) {
+  return Animation::FromCells(file, cells.rect, cells.count, delay);
 }
 
 constexpr const char* kEffectSheet = "img_ui_battle_effectset.png";
@@ -31,29 +43,29 @@ constexpr const char* kEffectSheet = "img_ui_battle_effectset.png";
 Animation BattleAnimation(BattleAnim anim) {
   switch (anim) {
     case BattleAnim::kSwordSpark:
-      return Animation::FromCells("img_eff_sword_hit(235x30).png", Grid(235, 30), 0.05f);
+      return FromCells("img_eff_sword_hit(235x30).png", Grid(235, 30), 0.05f);
     case BattleAnim::kSlash1:
-      return Animation::FromCells("img_slash_01.png", Grid(256, 128), 0.05f);
+      return FromCells("img_slash_01.png", Grid(256, 128), 0.05f);
     case BattleAnim::kSlash2:
-      return Animation::FromCells("img_slash_02.png", Grid(92, 92), 0.05f);
+      return FromCells("img_slash_02.png", Grid(92, 92), 0.05f);
     case BattleAnim::kSlash3:
-      return Animation::FromCells("img_slash_03(162x189).png", Row(4, 162, 189), 0.05f);
+      return FromCells("img_slash_03(162x189).png", Row(4, 162, 189), 0.05f);
     case BattleAnim::kDragonFire:
-      return Animation::FromCells("eff_dragon_fire(291x182).png", Row(5, 291, 182), 0.06f);
+      return FromCells("eff_dragon_fire(291x182).png", Row(5, 291, 182), 0.06f);
     case BattleAnim::kExplosion:
-      return Animation::FromCells("img_eff_blow(115x108).png", Row(6, 115, 108), 0.03f);
+      return FromCells("img_eff_blow(115x108).png", Row(6, 115, 108), 0.03f);
     case BattleAnim::kFireball:
-      return Animation::FromCells("eff_fireball01(78x56).png", Row(4, 78, 56), 0.06f);
+      return FromCells("eff_fireball01(78x56).png", Row(4, 78, 56), 0.06f);
     case BattleAnim::kThunderball:
-      return Animation::FromCells("eff_thunderball01(78x56).png", Row(4, 78, 56), 0.06f);
+      return FromCells("eff_thunderball01(78x56).png", Row(4, 78, 56), 0.06f);
     case BattleAnim::kIceball:
-      return Animation::FromCells("eff_iceball01(78x56).png", Row(4, 78, 56), 0.06f);
+      return FromCells("eff_iceball01(78x56).png", Row(4, 78, 56), 0.06f);
     case BattleAnim::kMeteor:
-      return Animation::FromCells("eff_meteo00(100).png", Row(6, 100, 100), 0.06f);
+      return FromCells("eff_meteo00(100).png", Row(6, 100, 100), 0.06f);
     case BattleAnim::kAura:
-      return Animation::FromCells("img_eff_shout(256x256).png", Row(4, 256, 256), 0.1f);
+      return FromCells("img_eff_shout(256x256).png", Row(4, 256, 256), 0.1f);
     case BattleAnim::kDizzy:
-      return Animation::FromCells("img_eff_fainting_01(96x60).png", Row(4, 96, 60), 0.1f);
+      return FromCells("img_eff_fainting_01(96x60).png", Row(4, 96, 60), 0.1f);
   }
   return {};
 }

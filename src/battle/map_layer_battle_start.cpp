@@ -65,7 +65,7 @@ void MapLayer::InitMonster(int kind, int level) {
   // Both attacks end with the hero shaken and the monster back at its place; the effect step in
   // the middle decides the hit and the damage.
   auto tail = [this] {
-    return std::vector<ActionPtr>{
+    return ActionList{
         DelayTime::Create(0.2f),
         CallFunc::Create([this] { ShakeTarget(); }),
         RotateTo::Create(0.1f, 0),
@@ -73,15 +73,14 @@ void MapLayer::InitMonster(int kind, int level) {
         MoveTo::Create(0.1f, kMonsterHome),
     };
   };
-  std::vector<ActionPtr> slash{RotateTo::Create(0, -10), Place::Create({100, 360}),
-                               CallFunc::Create([this] { EffectSlash02(); })};
+  ActionList slash{RotateTo::Create(0, -10), Place::Create({100, 360}),
+                   CallFunc::Create([this] { EffectSlash02(); })};
   for (ActionPtr& step : tail()) slash.push_back(step);
   monsterSlashAttack = Sequence::Create(std::move(slash));
   monsterFireAttack = nullptr;
   if (level == kFinalLevel) {
-    std::vector<ActionPtr> fire{RotateTo::Create(0.05f, 5), DelayTime::Create(0.2f),
-                                RotateTo::Create(0, -5),
-                                CallFunc::Create([this] { EffectDragonFire01(); })};
+    ActionList fire{RotateTo::Create(0.05f, 5), DelayTime::Create(0.2f), RotateTo::Create(0, -5),
+                    CallFunc::Create([this] { EffectDragonFire01(); })};
     for (ActionPtr& step : tail()) fire.push_back(step);
     monsterFireAttack = Sequence::Create(std::move(fire));
   }

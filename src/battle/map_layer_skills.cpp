@@ -126,8 +126,8 @@ void MapLayer::PlayerAttack() {
     });
   };
   // Melee: into the monster, the blows, and back home.
-  auto melee = [&](std::vector<ActionPtr> blows) {
-    std::vector<ActionPtr> steps{RotateTo::Create(0, 10), Place::Create(kMeleeSpot)};
+  auto melee = [&](ActionList blows) {
+    ActionList steps{RotateTo::Create(0, 10), Place::Create(kMeleeSpot)};
     if (who == kViking) {
       // She leaps on a curve instead of stepping in.
       steps = {RotateTo::Create(0, 10),

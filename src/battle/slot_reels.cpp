@@ -56,7 +56,7 @@ void SlotReels::SpinStrip(int reel, bool firstOfReelOne, bool fromAbove) {
   Node* strip = stage_->AddChild(MakeStrip(cells, 2), kStripZ);
   strip->SetPosition(x, fromAbove ? 285 : 190);
   const int generation = generation_;
-  std::vector<ActionPtr> steps;
+  ActionList steps;
   if (fromAbove) steps.push_back(MoveTo::Create(kStep, {x, 190}));
   steps.push_back(MoveTo::Create(kStep, {x, 95}));
   // The next strip comes in while this one leaves, so the reel never shows a gap.

@@ -193,7 +193,7 @@ bool MapLayer::TouchHunchback(Vec2 point) {
 
 void MapLayer::ShakeBackGround(Node* node) {
   if (!node) return;
-  std::vector<ActionPtr> steps;
+  ActionList steps;
   for (float x : {-20.0f, 20.0f, -20.0f, 20.0f, -20.0f, 20.0f}) {
     steps.push_back(MoveTo::Create(0.05f, {x, 0}));
   }

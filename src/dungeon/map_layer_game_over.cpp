@@ -42,7 +42,7 @@ std::shared_ptr<AtlasLabel> RowNumber(int value, bool total) {
 
 // The boss chest rattles left and right around where it stands before it opens.
 ActionPtr ChestShake(Vec2 home) {
-  std::vector<ActionPtr> steps;
+  ActionList steps;
   for (int i = 0; i < 4; ++i) {
     steps.push_back(MoveTo::Create(0.1f, {home.x - 5, home.y}));
     steps.push_back(MoveTo::Create(0.1f, {home.x + 10, home.y}));

@@ -8,11 +8,20 @@ namespace dd {
 namespace {
 
 long g_actionsMade = 0;
+long g_actionsStarted = 0;
 
 }  // namespace
 
 long ActionsMadeSoFar() {
   return g_actionsMade;
+}
+
+long ActionsStartedSoFar() {
+  return g_actionsStarted;
+}
+
+void CountActionStarted() {
+  ++g_actionsStarted;
 }
 
 Action::Action(float duration) : duration_(duration < 0.0f ? 0.0f : duration) {

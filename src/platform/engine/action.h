@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/engine/block_pool.h"
+
 namespace dd {
 
 class Node;
@@ -51,9 +53,14 @@ class Action : public std::enable_shared_from_this<Action> {
 };
 
 using ActionPtr = std::shared_ptr<Action>;
+// The parts of a sequence or a spawn, and a node's running actions.
+using ActionList = PooledVector<ActionPtr>;
 
 // How many actions (parts of sequences and the like included) have been made since the
-// program started; the benchmarks set a step's allocations beside the actions it made.
+// program started, and how many were run on a node (RunAction); the benchmarks set a step's
+// allocations beside them.
 long ActionsMadeSoFar();
+long ActionsStartedSoFar();
+void CountActionStarted();
 
 }  // namespace dd

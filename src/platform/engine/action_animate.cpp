@@ -8,18 +8,27 @@
 
 namespace dd {
 
-Animation Animation::FromCells(const TexturePtr& texture, const std::vector<Rect>& cells,
+Animation Animation::FromCells(const TexturePtr& texture, const Rect* cells, std::size_t count,
                                float delay) {
   Animation a;
   a.delayPerFrame = delay;
-  a.frames.reserve(cells.size());
-  for (const Rect& r : cells) a.frames.push_back({texture, r});
+  a.frames.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) a.frames.push_back({texture, cells[i]});
   return a;
 }
 
-Animation Animation::FromCells(const std::string& file, const std::vector<Rect>& cells,
+Animation Animation::FromCells(std::string_view file, const Rect* cells, std::size_t count,
                                float delay) {
-  return FromCells(LoadTexture(file), cells, delay);
+  return FromCells(LoadTexture(file), cells, count, delay);
+}
+
+Animation Animation::FromCells(const TexturePtr& texture, const std::vector<Rect>& cells,
+                               float delay) {
+  return FromCells(texture, cells.data(), cells.size(), delay);
+}
+
+Animation Animation::FromCells(std::string_view file, const std::vector<Rect>& cells, float delay) {
+  return FromCells(LoadTexture(file), cells.data(), cells.size(), delay);
 }
 
 Animate::Animate(Animation animation)
@@ -27,7 +36,7 @@ Animate::Animate(Animation animation)
       animation_(std::move(animation)) {}
 
 std::shared_ptr<Animate> Animate::Create(Animation animation) {
-  return std::make_shared<Animate>(std::move(animation));
+  return MakePooled<Animate>(std::move(animation));
 }
 
 void Animate::Start(Node* target) {

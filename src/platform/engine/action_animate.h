@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/action.h"
@@ -11,15 +12,19 @@ namespace dd {
 
 // Frames shown one after another, each for the same delay.
 struct Animation {
-  std::vector<SpriteFrame> frames;
+  PooledVector<SpriteFrame> frames;
   float delayPerFrame = 0.1f;
   // Put the sprite's picture back as it was when the animation stops.
   bool restoreOriginalFrame = false;
 
   // Cells of one texture (pixels, origin top left).
+  static Animation FromCells(const TexturePtr& texture, const Rect* cells, std::size_t count,
+                             float delay);
+  static Animation FromCells(std::string_view file, const Rect* cells, std::size_t count,
+                             float delay);
   static Animation FromCells(const TexturePtr& texture, const std::vector<Rect>& cells,
                              float delay);
-  static Animation FromCells(const std::string& file, const std::vector<Rect>& cells, float delay);
+  static Animation FromCells(std::string_view file, const std::vector<Rect>& cells, float delay);
 };
 
 // Runs an animation on a sprite (it does nothing on other nodes).

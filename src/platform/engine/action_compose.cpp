@@ -11,7 +11,7 @@ namespace dd {
 namespace {
 
 // Both skip null parts, which the holders drop.
-float TotalDuration(const std::vector<ActionPtr>& actions) {
+float TotalDuration(const ActionList& actions) {
   double total = 0.0;
   for (const auto& a : actions) {
     if (a) total += a->Duration();
@@ -19,7 +19,7 @@ float TotalDuration(const std::vector<ActionPtr>& actions) {
   return static_cast<float>(total);
 }
 
-float LongestDuration(const std::vector<ActionPtr>& actions) {
+float LongestDuration(const ActionList& actions) {
   float longest = 0.0f;
   for (const auto& a : actions) {
     if (a) longest = std::max(longest, a->Duration());
@@ -27,22 +27,24 @@ float LongestDuration(const std::vector<ActionPtr>& actions) {
   return longest;
 }
 
-std::vector<ActionPtr> WithoutNulls(std::vector<ActionPtr> actions) {
+ActionList WithoutNulls(ActionList actions) {
   actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
   return actions;
 }
 
 // An endless action has no end for the parts after it to wait for; it runs only on its own.
-void WarnIfEndless(const std::vector<ActionPtr>& actions, const char* holder) {
-  for (const auto& a : actions) {
-    if (dynamic_cast<const RepeatForever*>(a.get())) {
-      LogWarning(std::string("RepeatForever inside ") + holder + " does nothing; run it by itself");
-    }
+void WarnIfEndless(const Action* action, const char* holder) {
+  if (dynamic_cast<const RepeatForever*>(action)) {
+    LogWarning(std::string("RepeatForever inside ") + holder + " does nothing; run it by itself");
   }
 }
 
-std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
-  std::vector<ActionPtr> out;
+void WarnIfEndless(const ActionList& actions, const char* holder) {
+  for (const auto& a : actions) WarnIfEndless(a.get(), holder);
+}
+
+ActionList CloneAll(const ActionList& actions) {
+  ActionList out;
   out.reserve(actions.size());
   for (const auto& a : actions) out.push_back(a->Clone());
   return out;
@@ -50,17 +52,21 @@ std::vector<ActionPtr> CloneAll(const std::vector<ActionPtr>& actions) {
 
 }  // namespace
 
-Sequence::Sequence(std::vector<ActionPtr> actions)
+Sequence::Sequence(ActionList actions)
     : Action(TotalDuration(actions)), actions_(WithoutNulls(std::move(actions))) {
   WarnIfEndless(actions_, "Sequence");
 }
 
 std::shared_ptr<Sequence> Sequence::Create(std::initializer_list<ActionPtr> actions) {
-  return Create(std::vector<ActionPtr>(actions));
+  return Create(ActionList(actions));
 }
 
-std::shared_ptr<Sequence> Sequence::Create(std::vector<ActionPtr> actions) {
-  return std::make_shared<Sequence>(std::move(actions));
+std::shared_ptr<Sequence> Sequence::Create(ActionList actions) {
+  return MakePooled<Sequence>(std::move(actions));
+}
+
+std::shared_ptr<Sequence> Sequence::Create(const std::vector<ActionPtr>& actions) {
+  return Create(ActionList(actions.begin(), actions.end()));
 }
 
 ActionPtr Sequence::Clone() const {
@@ -104,7 +110,7 @@ void Sequence::Update(float t) {
   }
 }
 
-Spawn::Spawn(std::vector<ActionPtr> actions)
+Spawn::Spawn(ActionList actions)
     : Action(LongestDuration(actions)),
       actions_(WithoutNulls(std::move(actions))),
       finished_(actions_.size(), false) {
@@ -112,11 +118,15 @@ Spawn::Spawn(std::vector<ActionPtr> actions)
 }
 
 std::shared_ptr<Spawn> Spawn::Create(std::initializer_list<ActionPtr> actions) {
-  return Create(std::vector<ActionPtr>(actions));
+  return Create(ActionList(actions));
 }
 
-std::shared_ptr<Spawn> Spawn::Create(std::vector<ActionPtr> actions) {
-  return std::make_shared<Spawn>(std::move(actions));
+std::shared_ptr<Spawn> Spawn::Create(ActionList actions) {
+  return MakePooled<Spawn>(std::move(actions));
+}
+
+std::shared_ptr<Spawn> Spawn::Create(const std::vector<ActionPtr>& actions) {
+  return Create(ActionList(actions.begin(), actions.end()));
 }
 
 ActionPtr Spawn::Clone() const {
@@ -156,11 +166,11 @@ Repeat::Repeat(ActionPtr inner, int times)
     : Action(inner ? inner->Duration() * static_cast<float>(std::max(times, 0)) : 0.0f),
       inner_(std::move(inner)),
       times_(std::max(times, 0)) {
-  if (inner_) WarnIfEndless({inner_}, "Repeat");
+  WarnIfEndless(inner_.get(), "Repeat");
 }
 
 std::shared_ptr<Repeat> Repeat::Create(ActionPtr inner, int times) {
-  return std::make_shared<Repeat>(std::move(inner), times);
+  return MakePooled<Repeat>(std::move(inner), times);
 }
 
 void Repeat::Start(Node* target) {
@@ -201,7 +211,7 @@ void Repeat::Update(float t) {
 RepeatForever::RepeatForever(ActionPtr inner) : Action(0.0f), inner_(std::move(inner)) {}
 
 std::shared_ptr<RepeatForever> RepeatForever::Create(ActionPtr inner) {
-  return std::make_shared<RepeatForever>(std::move(inner));
+  return MakePooled<RepeatForever>(std::move(inner));
 }
 
 void RepeatForever::Start(Node* target) {

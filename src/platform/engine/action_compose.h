@@ -12,16 +12,17 @@ namespace dd {
 // call-back between two parts acts on the very step its time is reached.
 class Sequence : public Action {
  public:
-  explicit Sequence(std::vector<ActionPtr> actions);
+  explicit Sequence(ActionList actions);
   static std::shared_ptr<Sequence> Create(std::initializer_list<ActionPtr> actions);
-  static std::shared_ptr<Sequence> Create(std::vector<ActionPtr> actions);
+  static std::shared_ptr<Sequence> Create(ActionList actions);
+  static std::shared_ptr<Sequence> Create(const std::vector<ActionPtr>& actions);
   void Start(Node* target) override;
   void Stop() override;
   void Update(float t) override;
   ActionPtr Clone() const override;
 
  private:
-  std::vector<ActionPtr> actions_;
+  ActionList actions_;
   std::size_t next_ = 0;
   double nextStart_ = 0.0;  // when the part at next_ begins, in seconds of the sequence
   bool partStarted_ = false;
@@ -30,17 +31,18 @@ class Sequence : public Action {
 // Actions side by side; it lasts as long as the longest.
 class Spawn : public Action {
  public:
-  explicit Spawn(std::vector<ActionPtr> actions);
+  explicit Spawn(ActionList actions);
   static std::shared_ptr<Spawn> Create(std::initializer_list<ActionPtr> actions);
-  static std::shared_ptr<Spawn> Create(std::vector<ActionPtr> actions);
+  static std::shared_ptr<Spawn> Create(ActionList actions);
+  static std::shared_ptr<Spawn> Create(const std::vector<ActionPtr>& actions);
   void Start(Node* target) override;
   void Stop() override;
   void Update(float t) override;
   ActionPtr Clone() const override;
 
  private:
-  std::vector<ActionPtr> actions_;
-  std::vector<bool> finished_;
+  ActionList actions_;
+  PooledVector<bool> finished_;
 };
 
 // The inner action `times` times in a row.

@@ -11,7 +11,7 @@ EaseAction::EaseAction(ActionPtr inner, Curve curve, float param)
       param_(param) {}
 
 std::shared_ptr<EaseAction> EaseAction::Create(ActionPtr inner, Curve curve, float param) {
-  return std::make_shared<EaseAction>(std::move(inner), curve, param);
+  return MakePooled<EaseAction>(std::move(inner), curve, param);
 }
 
 void EaseAction::Start(Node* target) {

@@ -17,24 +17,25 @@ void InstantAction::Update(float t) {
 }
 
 std::shared_ptr<CallFunc> CallFunc::Create(std::function<void()> f) {
-  return std::make_shared<CallFunc>(std::move(f));
+  return MakePooled<CallFunc>(std::move(f));
 }
 
 void CallFunc::Perform(Node&) {
   if (!f_) return;
-  // The call-back may stop this very action; run a copy so it outlives that.
-  auto f = f_;
-  f();
+  // The call-back may stop this very action and drop the last hold on it; held, it outlives
+  // that, and its call-back with it, without a copy of what the call-back captured.
+  const auto held = weak_from_this().lock();
+  f_();
 }
 
 std::shared_ptr<CallFuncN> CallFuncN::Create(std::function<void(Node*)> f) {
-  return std::make_shared<CallFuncN>(std::move(f));
+  return MakePooled<CallFuncN>(std::move(f));
 }
 
 void CallFuncN::Perform(Node& target) {
   if (!f_) return;
-  auto f = f_;
-  f(&target);
+  const auto held = weak_from_this().lock();
+  f_(&target);
 }
 
 void Show::Perform(Node& target) {

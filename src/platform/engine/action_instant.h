@@ -51,7 +51,7 @@ class CallFuncN : public InstantAction {
 
 class Show : public InstantAction {
  public:
-  static std::shared_ptr<Show> Create() { return std::make_shared<Show>(); }
+  static std::shared_ptr<Show> Create() { return MakePooled<Show>(); }
   ActionPtr Clone() const override { return Create(); }
 
  protected:
@@ -60,7 +60,7 @@ class Show : public InstantAction {
 
 class Hide : public InstantAction {
  public:
-  static std::shared_ptr<Hide> Create() { return std::make_shared<Hide>(); }
+  static std::shared_ptr<Hide> Create() { return MakePooled<Hide>(); }
   ActionPtr Clone() const override { return Create(); }
 
  protected:
@@ -69,7 +69,7 @@ class Hide : public InstantAction {
 
 class ToggleVisibility : public InstantAction {
  public:
-  static std::shared_ptr<ToggleVisibility> Create() { return std::make_shared<ToggleVisibility>(); }
+  static std::shared_ptr<ToggleVisibility> Create() { return MakePooled<ToggleVisibility>(); }
   ActionPtr Clone() const override { return Create(); }
 
  protected:
@@ -79,7 +79,7 @@ class ToggleVisibility : public InstantAction {
 class Place : public InstantAction {
  public:
   explicit Place(Vec2 p) : position_(p) {}
-  static std::shared_ptr<Place> Create(Vec2 p) { return std::make_shared<Place>(p); }
+  static std::shared_ptr<Place> Create(Vec2 p) { return MakePooled<Place>(p); }
   ActionPtr Clone() const override { return Create(position_); }
 
  protected:
@@ -94,7 +94,7 @@ class RemoveSelf : public InstantAction {
  public:
   explicit RemoveSelf(bool cleanup) : cleanup_(cleanup) {}
   static std::shared_ptr<RemoveSelf> Create(bool cleanup = true) {
-    return std::make_shared<RemoveSelf>(cleanup);
+    return MakePooled<RemoveSelf>(cleanup);
   }
   ActionPtr Clone() const override { return Create(cleanup_); }
 

@@ -16,7 +16,7 @@ std::uint8_t Channel(int start, int delta, float t) {
 }  // namespace
 
 std::shared_ptr<MoveBy> MoveBy::Create(float duration, Vec2 delta) {
-  return std::make_shared<MoveBy>(duration, delta);
+  return MakePooled<MoveBy>(duration, delta);
 }
 
 void MoveBy::Start(Node* target) {
@@ -29,7 +29,7 @@ void MoveBy::Update(float t) {
 }
 
 std::shared_ptr<MoveTo> MoveTo::Create(float duration, Vec2 end) {
-  return std::make_shared<MoveTo>(duration, end);
+  return MakePooled<MoveTo>(duration, end);
 }
 
 void MoveTo::Start(Node* target) {
@@ -38,7 +38,7 @@ void MoveTo::Start(Node* target) {
 }
 
 std::shared_ptr<JumpBy> JumpBy::Create(float duration, Vec2 delta, float height, int jumps) {
-  return std::make_shared<JumpBy>(duration, delta, height, jumps);
+  return MakePooled<JumpBy>(duration, delta, height, jumps);
 }
 
 void JumpBy::Start(Node* target) {
@@ -57,7 +57,7 @@ void JumpBy::Update(float t) {
 }
 
 std::shared_ptr<JumpTo> JumpTo::Create(float duration, Vec2 end, float height, int jumps) {
-  return std::make_shared<JumpTo>(duration, end, height, jumps);
+  return MakePooled<JumpTo>(duration, end, height, jumps);
 }
 
 void JumpTo::Start(Node* target) {
@@ -66,7 +66,7 @@ void JumpTo::Start(Node* target) {
 }
 
 std::shared_ptr<BezierBy> BezierBy::Create(float duration, BezierConfig c) {
-  return std::make_shared<BezierBy>(duration, c);
+  return MakePooled<BezierBy>(duration, c);
 }
 
 void BezierBy::Start(Node* target) {
@@ -86,7 +86,7 @@ void BezierBy::Update(float t) {
 }
 
 std::shared_ptr<BezierTo> BezierTo::Create(float duration, BezierConfig c) {
-  return std::make_shared<BezierTo>(duration, c);
+  return MakePooled<BezierTo>(duration, c);
 }
 
 void BezierTo::Start(Node* target) {
@@ -96,7 +96,7 @@ void BezierTo::Start(Node* target) {
 }
 
 std::shared_ptr<ScaleTo> ScaleTo::Create(float duration, float sx, float sy) {
-  return std::make_shared<ScaleTo>(duration, sx, sy);
+  return MakePooled<ScaleTo>(duration, sx, sy);
 }
 
 void ScaleTo::Start(Node* target) {
@@ -112,7 +112,7 @@ void ScaleTo::Update(float t) {
 }
 
 std::shared_ptr<ScaleBy> ScaleBy::Create(float duration, float sx, float sy) {
-  return std::make_shared<ScaleBy>(duration, sx, sy);
+  return MakePooled<ScaleBy>(duration, sx, sy);
 }
 
 void ScaleBy::Start(Node* target) {
@@ -122,7 +122,7 @@ void ScaleBy::Start(Node* target) {
 }
 
 std::shared_ptr<RotateTo> RotateTo::Create(float duration, float degrees) {
-  return std::make_shared<RotateTo>(duration, degrees);
+  return MakePooled<RotateTo>(duration, degrees);
 }
 
 void RotateTo::Start(Node* target) {
@@ -138,7 +138,7 @@ void RotateTo::Update(float t) {
 }
 
 std::shared_ptr<RotateBy> RotateBy::Create(float duration, float degrees) {
-  return std::make_shared<RotateBy>(duration, degrees);
+  return MakePooled<RotateBy>(duration, degrees);
 }
 
 void RotateBy::Start(Node* target) {
@@ -151,7 +151,7 @@ void RotateBy::Update(float t) {
 }
 
 std::shared_ptr<FadeTo> FadeTo::Create(float duration, std::uint8_t opacity) {
-  return std::make_shared<FadeTo>(duration, opacity);
+  return MakePooled<FadeTo>(duration, opacity);
 }
 
 void FadeTo::Start(Node* target) {
@@ -164,7 +164,7 @@ void FadeTo::Update(float t) {
 }
 
 std::shared_ptr<TintTo> TintTo::Create(float duration, Color3B color) {
-  return std::make_shared<TintTo>(duration, color);
+  return MakePooled<TintTo>(duration, color);
 }
 
 void TintTo::Start(Node* target) {
@@ -180,7 +180,7 @@ void TintTo::Update(float t) {
 }
 
 std::shared_ptr<TintBy> TintBy::Create(float duration, int dr, int dg, int db) {
-  return std::make_shared<TintBy>(duration, dr, dg, db);
+  return MakePooled<TintBy>(duration, dr, dg, db);
 }
 
 void TintBy::Start(Node* target) {
@@ -195,7 +195,7 @@ void TintBy::Update(float t) {
 }
 
 std::shared_ptr<DelayTime> DelayTime::Create(float duration) {
-  return std::make_shared<DelayTime>(duration);
+  return MakePooled<DelayTime>(duration);
 }
 
 }  // namespace dd

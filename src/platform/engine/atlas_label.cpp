@@ -9,7 +9,7 @@ AtlasLabel::AtlasLabel() = default;
 
 std::shared_ptr<AtlasLabel> AtlasLabel::Create(const std::string& text, const std::string& file,
                                                int cellWidth, int cellHeight, char firstChar) {
-  auto label = std::make_shared<AtlasLabel>();
+  auto label = MakePooled<AtlasLabel>();
   label->texture_ = LoadTexture(file);
   label->cellWidth_ = cellWidth > 0 ? cellWidth : 1;
   label->cellHeight_ = cellHeight > 0 ? cellHeight : 1;

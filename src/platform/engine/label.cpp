@@ -22,7 +22,7 @@ std::shared_ptr<Label> Label::Create(const std::string& text, const std::string&
 
 std::shared_ptr<Label> Label::Create(const std::string& text, const std::string& font, float size,
                                      Size box, TextAlignH alignH, TextAlignV alignV) {
-  auto label = std::make_shared<Label>();
+  auto label = MakePooled<Label>();
   label->text_ = text;
   label->style_.font = font;
   label->style_.size = size;

@@ -13,7 +13,7 @@ Layer::Layer() {
 }
 
 std::shared_ptr<Layer> Layer::Create() {
-  return std::make_shared<Layer>();
+  return MakePooled<Layer>();
 }
 
 bool Layer::TouchBegan(Vec2) {
@@ -32,7 +32,7 @@ std::shared_ptr<LayerColor> LayerColor::Create(Color4B color) {
 }
 
 std::shared_ptr<LayerColor> LayerColor::Create(Color4B color, float width, float height) {
-  auto layer = std::make_shared<LayerColor>();
+  auto layer = MakePooled<LayerColor>();
   layer->SetColor({color.r, color.g, color.b});
   layer->SetOpacity(color.a);
   layer->SetContentSize({width, height});

@@ -5,7 +5,7 @@ namespace dd {
 Menu::Menu() = default;
 
 std::shared_ptr<Menu> Menu::Create() {
-  return std::make_shared<Menu>();
+  return MakePooled<Menu>();
 }
 
 std::shared_ptr<Menu> Menu::Create(std::initializer_list<std::shared_ptr<MenuItem>> items) {

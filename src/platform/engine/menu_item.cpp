@@ -27,7 +27,7 @@ std::shared_ptr<MenuItem> MenuItem::CreateWithSprites(std::shared_ptr<Sprite> no
                                                       std::shared_ptr<Sprite> selected,
                                                       std::shared_ptr<Sprite> disabled,
                                                       MenuCallback callback) {
-  auto item = std::make_shared<MenuItem>();
+  auto item = MakePooled<MenuItem>();
   item->SetNormalImage(std::move(normal));
   item->SetSelectedImage(std::move(selected));
   item->SetDisabledImage(std::move(disabled));

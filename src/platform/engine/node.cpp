@@ -20,8 +20,8 @@ constexpr float kPi = 3.14159265358979f;
 // time while a screen builds an effect.
 constexpr std::size_t kFirstRoom = 4;
 
-template <class T>
-void MakeFirstRoom(std::vector<T>& list) {
+template <class List>
+void MakeFirstRoom(List& list) {
   if (list.capacity() == 0) list.reserve(kFirstRoom);
 }
 
@@ -61,7 +61,7 @@ Node::~Node() {
 }
 
 std::shared_ptr<Node> Node::Create() {
-  return std::make_shared<Node>();
+  return MakePooled<Node>();
 }
 
 void Node::SetZOrder(int z) {
@@ -157,6 +157,7 @@ Action* Node::RunAction(ActionPtr action) {
     action->SetTag(tag);
   }
   action->Start(this);
+  CountActionStarted();
   MakeFirstRoom(actions_);
   actions_.push_back(action);
   return action.get();
@@ -224,7 +225,7 @@ void Node::OnEnter() {
   running_ = true;
   MarkVisibleChange();
   // Copy: an OnEnter override may add children.
-  const auto children = children_;
+  const NodeList children = children_;
   for (const auto& c : children) {
     if (!c->running_) c->OnEnter();
   }
@@ -232,7 +233,7 @@ void Node::OnEnter() {
 
 void Node::OnExit() {
   running_ = false;
-  const auto children = children_;
+  const NodeList children = children_;
   for (const auto& c : children) {
     if (c->running_) c->OnExit();
   }
@@ -242,7 +243,7 @@ void Node::Cleanup() {
   StopAllActions();
   timers_.Clear();
   updateScheduled_ = false;
-  const auto children = children_;
+  const NodeList children = children_;
   for (const auto& c : children) c->Cleanup();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/action.h"
+#include "platform/engine/block_pool.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scheduler.h"
@@ -16,6 +17,7 @@ constexpr int kNoTag = -1;
 
 class Node;
 using NodePtr = std::shared_ptr<Node>;
+using NodeList = PooledVector<NodePtr>;
 
 // Equality of the drawn properties' types, field by field.
 inline bool SameValue(float a, float b) {
@@ -98,7 +100,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Re-sorts the node among its siblings; it goes after those already at that z.
   void SetZOrder(int z);
   Node* Parent() const { return parent_; }
-  const std::vector<NodePtr>& Children() const { return children_; }
+  const NodeList& Children() const { return children_; }
 
   // Adds child on top of the siblings of the same z (z defaults to the child's own). Returns the
   // child as a plain pointer for the caller to keep. A child that already has a parent is refused.
@@ -216,8 +218,8 @@ class Node : public std::enable_shared_from_this<Node> {
   int tag_ = kNoTag;
   int zOrder_ = 0;
   Node* parent_ = nullptr;
-  std::vector<NodePtr> children_;
-  std::vector<ActionPtr> actions_;
+  NodeList children_;
+  ActionList actions_;
   bool steppingActions_ = false;
   bool actionsStopped_ = false;
   TimerList timers_;

@@ -7,7 +7,7 @@ Scene::Scene() {
 }
 
 std::shared_ptr<Scene> Scene::Create() {
-  return std::make_shared<Scene>();
+  return MakePooled<Scene>();
 }
 
 std::shared_ptr<Scene> Scene::Create(const std::string& className) {

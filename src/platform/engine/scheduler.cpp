@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/frame_clock.h"
 
 namespace dd {
 
-std::vector<TimerList::TimerPtr>::iterator TimerList::FindLive(const std::string& key) {
+TimerList::Timers::iterator TimerList::FindLive(const std::string& key) {
   return std::find_if(timers_.begin(), timers_.end(),
                       [&](const TimerPtr& t) { return !t->dead && t->key == key; });
 }
 
-void TimerList::Remove(std::vector<TimerPtr>::iterator at) {
+void TimerList::Remove(Timers::iterator at) {
   (*at)->dead = true;
   if (stepping_) {
     anyDead_ = true;
@@ -22,7 +23,7 @@ void TimerList::Remove(std::vector<TimerPtr>::iterator at) {
 
 void TimerList::Schedule(const std::string& key, TimerCallback callback, float interval,
                          bool once) {
-  auto shared = std::make_shared<const TimerCallback>(std::move(callback));
+  auto shared = MakePooled<TimerCallback>(std::move(callback));
   auto found = FindLive(key);
   if (found != timers_.end()) {
     Timer& t = **found;
@@ -31,7 +32,7 @@ void TimerList::Schedule(const std::string& key, TimerCallback callback, float i
     t.once = once;
     return;
   }
-  auto timer = std::make_shared<Timer>();
+  auto timer = MakePooled<Timer>();
   timer->key = key;
   timer->callback = std::move(shared);
   timer->interval = interval;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/block_pool.h"
+
 namespace dd {
 
 using TimerCallback = std::function<void(float elapsed)>;
@@ -36,10 +38,11 @@ class TimerList {
     bool dead = false;
   };
   using TimerPtr = std::shared_ptr<Timer>;
-  std::vector<TimerPtr>::iterator FindLive(const std::string& key);
-  void Remove(std::vector<TimerPtr>::iterator at);
+  using Timers = PooledVector<TimerPtr>;
+  Timers::iterator FindLive(const std::string& key);
+  void Remove(Timers::iterator at);
 
-  std::vector<TimerPtr> timers_;
+  Timers timers_;
   // While the timers step, an unscheduled timer is only marked dead, so the loop's place holds.
   bool stepping_ = false;
   bool anyDead_ = false;

@@ -11,14 +11,14 @@ Sprite::Sprite() {
 }
 
 std::shared_ptr<Sprite> Sprite::Create() {
-  return std::make_shared<Sprite>();
+  return MakePooled<Sprite>();
 }
 
-std::shared_ptr<Sprite> Sprite::Create(const std::string& file) {
+std::shared_ptr<Sprite> Sprite::Create(std::string_view file) {
   return CreateWithTexture(LoadTexture(file));
 }
 
-std::shared_ptr<Sprite> Sprite::Create(const std::string& file, Rect rect) {
+std::shared_ptr<Sprite> Sprite::Create(std::string_view file, Rect rect) {
   return CreateWithTexture(LoadTexture(file), rect);
 }
 
@@ -32,13 +32,13 @@ std::shared_ptr<Sprite> Sprite::CreateWithTexture(TexturePtr texture) {
 }
 
 std::shared_ptr<Sprite> Sprite::CreateWithTexture(TexturePtr texture, Rect rect) {
-  auto sprite = std::make_shared<Sprite>();
+  auto sprite = MakePooled<Sprite>();
   sprite->SetDisplayFrame({std::move(texture), rect});
   return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::CreateWithFrame(const SpriteFrame& frame) {
-  auto sprite = std::make_shared<Sprite>();
+  auto sprite = MakePooled<Sprite>();
   sprite->SetDisplayFrame(frame);
   return sprite;
 }

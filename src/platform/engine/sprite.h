@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/node.h"
 
@@ -20,8 +21,8 @@ class Sprite : public Node {
   Sprite();
 
   static std::shared_ptr<Sprite> Create();
-  static std::shared_ptr<Sprite> Create(const std::string& file);
-  static std::shared_ptr<Sprite> Create(const std::string& file, Rect rect);
+  static std::shared_ptr<Sprite> Create(std::string_view file);
+  static std::shared_ptr<Sprite> Create(std::string_view file, Rect rect);
   static std::shared_ptr<Sprite> CreateWithTexture(TexturePtr texture);
   static std::shared_ptr<Sprite> CreateWithTexture(TexturePtr texture, Rect rect);
   static std::shared_ptr<Sprite> CreateWithFrame(const SpriteFrame& frame);

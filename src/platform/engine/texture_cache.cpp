@@ -6,16 +6,17 @@
 
 namespace dd {
 
-TexturePtr TextureCache::Get(const std::string& file) {
+TexturePtr TextureCache::Get(std::string_view file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) return it->second;
+  std::string name(file);
   TexturePtr texture;
   if (source_) {
-    texture = source_->LoadTexture(file);
+    texture = source_->LoadTexture(name);
   } else {
-    LogWarning("no graphics source to load \"" + file + "\"");
+    LogWarning("no graphics source to load \"" + name + "\"");
   }
-  textures_.emplace(file, texture);
+  textures_.emplace(std::move(name), texture);
   return texture;
 }
 
@@ -29,10 +30,10 @@ GraphicsSource* ActiveGraphics() {
   return director ? director->Graphics() : nullptr;
 }
 
-TexturePtr LoadTexture(const std::string& file) {
+TexturePtr LoadTexture(std::string_view file) {
   TextureCache* cache = ActiveTextureCache();
   if (!cache) {
-    LogWarning("no director to load \"" + file + "\"");
+    LogWarning("no director to load \"" + std::string(file) + "\"");
     return nullptr;
   }
   return cache->Get(file);

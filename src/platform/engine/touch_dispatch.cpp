@@ -1,16 +1,15 @@
 #include "platform/engine/touch_dispatch.h"
 
-#include <vector>
-
 #include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 
 namespace dd {
 namespace {
 
+// Pooled: a touch begins several times a second while the player taps through a screen.
 struct Takers {
-  std::vector<Menu*> menus;
-  std::vector<Layer*> layers;
+  PooledVector<Menu*> menus;
+  PooledVector<Layer*> layers;
 };
 
 // In drawing order, so the last of each list is the front-most. Menus in hidden subtrees take
@@ -61,7 +60,7 @@ void TouchDispatcher::Begin(Node* scene, Vec2 point) {
   Takers takers;
   Collect(scene, true, takers);
   // Keep every taker alive while the others are asked: a handler may remove nodes.
-  std::vector<NodePtr> held;
+  NodeList held;
   for (Menu* m : takers.menus) held.push_back(m->shared_from_this());
   for (Layer* l : takers.layers) held.push_back(l->shared_from_this());
   for (auto it = takers.menus.rbegin(); it != takers.menus.rend(); ++it) {
