@@ -12,17 +12,17 @@
 #include "app/start_up.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/headless/headless_graphics_source.h"
 #include "platform/headless/offscreen_canvas.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
 #include "platform/headless/script_runner.h"
 #include "platform/random.h"
 #include "platform/sdl/design_mapping.h"
-#include "platform/sdl/sdl_graphics_source.h"
 
 namespace dd {
 
-int RunHeadless(const CommandLine& options, GameHooks& game) {
+int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapper& between) {
   std::ifstream file;
   if (options.script != "-") {
     // A folder opens like a file and then reads as an empty script.
@@ -51,10 +51,11 @@ int RunHeadless(const CommandLine& options, GameHooks& game) {
   RecordingHost host(calls);
   LibcRng rng;
   AssetLocator assets(AssetFolders(options.assetDir));
-  SdlGraphicsSource graphics(assets);
+  HeadlessGraphicsSource graphics(assets);
   graphics.SetPixelScale(PixelsPerPoint(options.windowWidth, options.windowHeight));
+  std::unique_ptr<GraphicsSource> wrapped = between ? between(graphics) : nullptr;
   Director director;
-  director.SetGraphicsSource(&graphics);
+  director.SetGraphicsSource(wrapped ? wrapped.get() : &graphics);
   ServicesScope services({&director, &audio, &host, store.get(), &clock, &rng});
 
   std::string error;
@@ -73,7 +74,8 @@ int RunHeadless(const CommandLine& options, GameHooks& game) {
   hooks.foreground = [&] { game.WillEnterForeground(director); };
   hooks.shot = [&](const std::string& file, std::string* why) {
     if (!canvas)
-      canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight);
+      canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight,
+                                                 assets.Folders());
     if (!canvas->Ready(why)) return false;
     canvas->Draw(director);
     return canvas->SavePng(file, why);

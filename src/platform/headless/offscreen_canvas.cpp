@@ -6,7 +6,18 @@
 
 namespace dd {
 
-OffscreenCanvas::OffscreenCanvas(int width, int height) {
+TexturePtr OffscreenCanvas::Maker::MakePicture(const std::string& file) {
+  return graphics_.LoadTexture(file);
+}
+
+TexturePtr OffscreenCanvas::Maker::MakeText(const std::string& text, const TextStyle& style,
+                                            float pixelsPerPoint) {
+  graphics_.SetPixelScale(pixelsPerPoint);
+  return graphics_.RenderText(text, style).texture;
+}
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, std::vector<std::string> assetFolders)
+    : maker_(std::move(assetFolders)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (!sdl_) {
@@ -14,6 +25,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_, false);
+  renderer_->SetPictureMaker(&maker_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

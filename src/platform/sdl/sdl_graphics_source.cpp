@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/text_box.h"
+#include "platform/headless/png_size.h"
 #include "platform/log.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_texture.h"

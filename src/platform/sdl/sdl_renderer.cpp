@@ -112,6 +112,8 @@ void SdlRenderer::DrawQuad(const Texture* texture, const Quad& quad, Color4B col
   const SDL_BlendMode mode = ModeFor(blend);
   SDL_Texture* sdlTexture = nullptr;
   if (texture) {
+    const auto* deferred = maker_ ? dynamic_cast<const DeferredTexture*>(texture) : nullptr;
+    if (deferred) texture = deferred->MadeBy(*maker_);
     // Only pictures of our own graphics source can be drawn here.
     const auto* ours = dynamic_cast<const SdlTexture*>(texture);
     sdlTexture = ours ? ours->On(renderer_, alive_) : nullptr;

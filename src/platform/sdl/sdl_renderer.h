@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/renderer.h"
+#include "platform/headless/deferred_texture.h"
 
 namespace dd {
 
@@ -25,6 +26,10 @@ class SdlRenderer final : public Renderer {
   void DrawQuad(const Texture* texture, const Quad& quad, Color4B color, BlendFunc blend) override;
   void EndFrame() override;
 
+  // Deferred textures (a run with no window) are drawn as the pictures this makes of them;
+  // without a maker they are not drawn.
+  void SetPictureMaker(PictureMaker* maker) { maker_ = maker; }
+
   SDL_Renderer* Sdl() const { return renderer_; }
   // After the device was reset (a phone's graphics context lost in the background) every
   // texture must be made again: pictures upload themselves anew on their next draw.
@@ -36,6 +41,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   bool present_;
   std::shared_ptr<void> alive_;
+  PictureMaker* maker_ = nullptr;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   // Whether the renderer took each custom mode; asked once per mode, not once per quad.

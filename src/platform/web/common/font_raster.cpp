@@ -229,18 +229,18 @@ void FontRaster::Draw(const Line& line, int x, int y, AlphaImage* image) {
   }
 }
 
-AlphaImage FontRaster::RenderWrapped(const std::string& utf8, int pixels, int wrapPixels,
+FontRaster::Wrapped FontRaster::Wrap(const std::string& utf8, int pixels, int wrapPixels,
                                      TextAlignH align) {
-  AlphaImage image;
-  if (!loaded_ || pixels <= 0 || wrapPixels < 0) return image;
+  Wrapped out;
+  if (!loaded_ || pixels <= 0 || wrapPixels < 0) return out;
   const std::u32string text = DecodeUtf8(utf8);
   const Line whole = Layout(text, pixels, 0, false);
-  if (whole.width == 0) return image;
+  if (whole.width == 0) return out;
   const Metrics m = MetricsAt(pixels);
 
   // Split into lines: at every line break, and with a wrap width at the last delimiter that
   // still fits (or inside a word longer than the width).
-  std::vector<std::u32string> lines;
+  std::vector<std::u32string>& lines = out.lines;
   std::size_t at = 0;
   while (at < text.size() || lines.empty()) {
     const std::u32string rest = text.substr(at);
@@ -289,11 +289,30 @@ AlphaImage FontRaster::RenderWrapped(const std::string& utf8, int pixels, int wr
     width = wrapPixels;
   }
   const int rowHeight = std::max(whole.height, m.lineSkip);
+  out.width = width;
+  out.height = rowHeight + m.lineSkip * static_cast<int>(lines.size() - 1);
+  return out;
+}
+
+void FontRaster::MeasureWrapped(const std::string& utf8, int pixels, int wrapPixels,
+                                TextAlignH align, int* width, int* height) {
+  const Wrapped wrapped = Wrap(utf8, pixels, wrapPixels, align);
+  *width = wrapped.width;
+  *height = wrapped.height;
+}
+
+AlphaImage FontRaster::RenderWrapped(const std::string& utf8, int pixels, int wrapPixels,
+                                     TextAlignH align) {
+  AlphaImage image;
+  const Wrapped wrapped = Wrap(utf8, pixels, wrapPixels, align);
+  if (wrapped.width == 0) return image;
+  const Metrics m = MetricsAt(pixels);
+  const int width = wrapped.width;
   image.width = width;
-  image.height = rowHeight + m.lineSkip * static_cast<int>(lines.size() - 1);
+  image.height = wrapped.height;
   image.alpha.assign(static_cast<std::size_t>(image.width * image.height), 0);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Line line = Layout(lines[i], pixels, 0, true);
+  for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
+    const Line line = Layout(wrapped.lines[i], pixels, 0, true);
     int offset = 0;
     if (align == TextAlignH::kRight) offset = width - line.width;
     if (align == TextAlignH::kCenter) offset = width / 2 - line.width / 2;

@@ -41,6 +41,9 @@ class FontRaster {
   // line placed left, centred or right within the wrap width. Empty (0 × 0) for text with no
   // width, as the desktop gives no picture for it.
   AlphaImage RenderWrapped(const std::string& utf8, int pixels, int wrapPixels, TextAlignH align);
+  // The width and height of RenderWrapped's picture, found without drawing a glyph.
+  void MeasureWrapped(const std::string& utf8, int pixels, int wrapPixels, TextAlignH align,
+                      int* width, int* height);
 
   // The width of one line as laid out (no wrapping).
   int LineWidth(const std::string& utf8, int pixels);
@@ -69,6 +72,13 @@ class FontRaster {
     int fitting = 0;
     int fittingWidth = 0;
   };
+
+  struct Wrapped {
+    std::vector<std::u32string> lines;
+    int width = 0;  // 0: nothing to draw
+    int height = 0;
+  };
+  Wrapped Wrap(const std::string& utf8, int pixels, int wrapPixels, TextAlignH align);
 
   Glyph& GlyphOf(int index, int pixels, bool withBitmap);
   Line Layout(const std::u32string& text, int pixels, int measureWidth, bool withBitmaps);

@@ -18,4 +18,15 @@ struct TextPicture {
 TextPicture LayOutText(FontRaster& font, const std::string& text, const TextStyle& style,
                        float pixelsPerPoint);
 
+// The sizes of LayOutText's label and picture, found without drawing: what a run that draws
+// nothing needs.
+struct TextExtent {
+  Size size;           // points
+  int pixelWidth = 0;  // 0 × 0 when there is nothing to draw
+  int pixelHeight = 0;
+};
+
+TextExtent MeasureText(FontRaster& font, const std::string& text, const TextStyle& style,
+                       float pixelsPerPoint);
+
 }  // namespace dd::web

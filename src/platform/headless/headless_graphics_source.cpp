@@ -1,0 +1,85 @@
+#include "platform/headless/headless_graphics_source.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/headless/deferred_texture.h"
+#include "platform/headless/png_size.h"
+#include "platform/log.h"
+#include "platform/web/common/text_layout.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#include <stb/stb_image.h>
+
+namespace dd {
+namespace {
+
+constexpr const char* kFontFile = "DejaVuSans.ttf";
+// Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+}  // namespace
+
+void HeadlessGraphicsSource::SetPixelScale(float pixelsPerPoint) {
+  if (pixelsPerPoint > 0.0f && std::isfinite(pixelsPerPoint)) pixelScale_ = pixelsPerPoint;
+}
+
+TexturePtr HeadlessGraphicsSource::LoadTexture(const std::string& file) {
+  const std::string path = assets_.Find(file);
+  if (path.empty()) return nullptr;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  // Our pictures are PNGs; another kind is sized from its own header, which costs a little more.
+  if (!ReadPngSize(path, &width, &height) && !stbi_info(path.c_str(), &width, &height, &channels)) {
+    LogWarning("cannot read picture '" + path + "': not a picture");
+    return nullptr;
+  }
+  return std::make_shared<DeferredPicture>(file, width, height);
+}
+
+bool HeadlessGraphicsSource::FontReady() {
+  if (fontTried_) return font_.Loaded();
+  fontTried_ = true;
+  std::string path = assets_.FindQuietly(kFontFile);
+  std::vector<unsigned char> bytes;
+  if (path.empty()) {
+    path = std::string(kSystemFontFolder) + kFontFile;
+    if (!ReadFile(path, &bytes)) {
+      assets_.WarnMissing(kFontFile);
+      return false;
+    }
+  } else if (!ReadFile(path, &bytes)) {
+    LogWarning("cannot open font '" + path + "'");
+    return false;
+  }
+  if (!font_.Load(std::move(bytes))) LogWarning("cannot open font '" + path + "'");
+  return font_.Loaded();
+}
+
+TextImage HeadlessGraphicsSource::RenderText(const std::string& text, const TextStyle& style) {
+  TextImage image;
+  image.size = style.box;
+  if (!FontReady()) return image;
+  const web::TextExtent extent = web::MeasureText(font_, text, style, pixelScale_);
+  image.size = extent.size;
+  if (extent.pixelWidth > 0) {
+    image.texture = std::make_shared<DeferredText>(text, style, pixelScale_, extent.pixelWidth,
+                                                   extent.pixelHeight);
+  }
+  return image;
+}
+
+}  // namespace dd
