@@ -1,11 +1,11 @@
 #include "app/autoplay_runner.h"
+#include "app/sdl_side.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 
 #include "autoplay/autoplay_session.h"
-#include "autoplay/chart.h"
 #include "platform/headless/script_runner.h"
 #include "state/info.h"
 
@@ -39,7 +39,8 @@ bool WriteReport(const CommandLine& options, const AutoplaySession& session,
                               " runs, " + std::to_string(clears) + " clears, " +
                               std::to_string(deaths) + " deaths";
     std::string error;
-    if (!DrawChart(runs, title, options.chartFile, &error)) {
+    SdlSide* side = LoadSdlSide(&error);
+    if (!side || !side->DrawChart(runs, title, options.chartFile, &error)) {
       std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
       return false;
     }

@@ -1,12 +1,24 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <exception>
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
 #include "app/run_headless.h"
-#include "app/run_window.h"
+#include "app/sdl_side.h"
+
+namespace {
+
+int RunInWindow(const dd::CommandLine& options, dd::GameHooks& game) {
+  std::string error;
+  dd::SdlSide* side = dd::LoadSdlSide(&error);
+  if (!side) {
+    std::fprintf(stderr, "dice-delve: cannot open the window: %s\n", error.c_str());
+    return 1;
+  }
+  return side->RunInWindow(options, game, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const dd::CommandLineResult command = dd::ParseCommandLine(argc, argv);
@@ -18,10 +30,10 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<dd::GameHooks> game = dd::MakeGameHooks();
     status = command.options.headless ? dd::RunHeadless(command.options, *game)
-                                      : dd::RunInWindow(command.options, *game);
+                                      : RunInWindow(command.options, *game);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dice-delve: %s\n", e.what());
   }
-  SDL_Quit();
+  dd::QuitSdlSide();
   return status;
 }

@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "app/autoplay_runner.h"
+#include "app/sdl_side.h"
 #include "app/start_up.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_graphics_source.h"
-#include "platform/headless/offscreen_canvas.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_host.h"
 #include "platform/headless/script_runner.h"
@@ -64,7 +64,6 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
     return 1;
   }
 
-  std::unique_ptr<OffscreenCanvas> canvas;
   ScriptHooks hooks;
   hooks.runState = [&]() -> std::optional<nlohmann::json> {
     Scene* scene = director.RunningScene();
@@ -73,12 +72,10 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
   hooks.background = [&] { game.DidEnterBackground(director); };
   hooks.foreground = [&] { game.WillEnterForeground(director); };
   hooks.shot = [&](const std::string& file, std::string* why) {
-    if (!canvas)
-      canvas = std::make_unique<OffscreenCanvas>(options.windowWidth, options.windowHeight,
-                                                 assets.Folders());
-    if (!canvas->Ready(why)) return false;
-    canvas->Draw(director);
-    return canvas->SavePng(file, why);
+    // Only a shot needs SDL: a run that takes none never loads it.
+    SdlSide* side = LoadSdlSide(why);
+    return side && side->Shot(director, options.windowWidth, options.windowHeight, assets.Folders(),
+                              file, why);
   };
   if (options.autoplay) {
     const RunStateSource runState = hooks.runState;

@@ -1,9 +1,8 @@
 #include "app/start_up.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
+#include "app/executable_folder.h"
 #include "app/save_notice.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -18,10 +17,8 @@ std::vector<std::string> AssetFolders(const std::string& commandLineFolder) {
   std::vector<std::string> folders;
   if (!commandLineFolder.empty()) folders.push_back(commandLineFolder);
   // An installed game plays its own installed pictures, even on the machine that built it.
-  if (char* base = SDL_GetBasePath()) {
-    folders.push_back(std::string(base) + "../share/dice-delve/assets");
-    SDL_free(base);
-  }
+  const std::string bin = ExecutableFolder();
+  if (!bin.empty()) folders.push_back(bin + "../share/dice-delve/assets");
   folders.push_back(DD_ASSET_DIR);
   return folders;
 }

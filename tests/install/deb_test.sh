@@ -23,11 +23,18 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = dice-delve ] || fail "the package is not named dice-delve"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/dice-delve ./usr/share/applications/dice-delve.desktop \
+for path in ./usr/bin/dice-delve ./usr/lib/dice-delve/dice-delve-sdl.so \
+  ./usr/share/applications/dice-delve.desktop \
   ./usr/share/icons/hicolor/64x64/apps/dice-delve.png ./usr/share/dice-delve/assets/img_title01.png; do
   grep -qx "$path" <<<"$contents" || fail "$path is not in the package"
 done
 if grep -Eq 'asset_forge|/test_|/bench_|include/' <<<"$contents"; then
   fail "build tools are in the package: $(grep -E 'asset_forge|/test_|/bench_|include/' <<<"$contents")"
 fi
+# Unpacked as it comes (stripped), the game still finds its SDL module for a screenshot.
+dpkg-deb -x "$deb" "$work/root"
+printf 'wait 1\nshot %s/shot.png\n' "$work" |
+  HOME="$work" "$work/root/usr/bin/dice-delve" --headless --epoch 1 --script - > /dev/null ||
+  fail "the unpacked game could not take a screenshot"
+[ -s "$work/shot.png" ] || fail "the unpacked game wrote no screenshot"
 echo "deb test: all good"

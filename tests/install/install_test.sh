@@ -62,4 +62,13 @@ second=$(sed -n 2p <<<"$out")
 [[ $second == *'"scene":"OpeningScene"'* ]] || fail "a first touch did not lead to the prologue"
 [ "$(png_size "$work/prologue.png")" = "480x720" ] || fail "no 480x720 screenshot"
 [ -f "$work/home/.local/share/dice-delve/settings.db" ] || fail "no save in the default place"
+[ -f "$prefix/lib/dice-delve/dice-delve-sdl.so" ] || fail "no SDL module in lib/dice-delve"
+
+# The installed game in its window (SDL's offscreen video driver needs no display), the
+# autopilot playing, until it is stopped: it must not stop on its own.
+status=0
+err=$(cd / && env -u XDG_DATA_HOME HOME="$work/home" SDL_VIDEODRIVER=offscreen \
+  SDL_AUDIODRIVER=dummy timeout 3 "$prefix/bin/dice-delve" --autoplay 2>&1 >/dev/null) ||
+  status=$?
+[ "$status" -eq 124 ] || fail "the installed game's window stopped with status $status: $err"
 echo "install test: all good"
