@@ -1,9 +1,11 @@
 #include "app/start_up.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/executable_folder.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "state/info.h"
@@ -71,6 +73,19 @@ TEST(LaunchFirstScene, ASceneThatCannotBeBuiltIsAnError) {
   EXPECT_FALSE(LaunchFirstScene(options, game, director, &error));
   EXPECT_EQ(error, "cannot build the scene Missing");
   EXPECT_EQ(director.RunningScene(), nullptr);
+}
+
+// The installed game finds its pictures beside its bin folder, as it did when SDL told it where
+// that is; the command line's folder comes first and the build's last.
+TEST(AssetFolders, TheInstallationsFolderIsFoundFromTheProgramsOwnPlace) {
+  char* base = SDL_GetBasePath();
+  ASSERT_NE(base, nullptr) << SDL_GetError();
+  const std::string sdlFolder = base;
+  SDL_free(base);
+  EXPECT_EQ(ExecutableFolder(), sdlFolder);
+  EXPECT_EQ(
+      AssetFolders("mine"),
+      (std::vector<std::string>{"mine", sdlFolder + "../share/dice-delve/assets", DD_ASSET_DIR}));
 }
 
 }  // namespace
