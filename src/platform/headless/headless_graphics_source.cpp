@@ -1,8 +1,6 @@
 #include "platform/headless/headless_graphics_source.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/headless/deferred_texture.h"
@@ -22,13 +20,6 @@ namespace {
 constexpr const char* kFontFile = "DejaVuSans.ttf";
 // Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
 constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
-bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 }  // namespace
 
@@ -57,11 +48,11 @@ bool HeadlessGraphicsSource::FontReady() {
   std::vector<unsigned char> bytes;
   if (path.empty()) {
     path = std::string(kSystemFontFolder) + kFontFile;
-    if (!ReadFile(path, &bytes)) {
+    if (!web::ReadFileBytes(path, &bytes)) {
       assets_.WarnMissing(kFontFile);
       return false;
     }
-  } else if (!ReadFile(path, &bytes)) {
+  } else if (!web::ReadFileBytes(path, &bytes)) {
     LogWarning("cannot open font '" + path + "'");
     return false;
   }

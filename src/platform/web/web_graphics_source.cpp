@@ -1,8 +1,6 @@
 #include "platform/web/web_graphics_source.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/log.h"
@@ -20,13 +18,6 @@ namespace {
 
 constexpr const char* kFontFile = "DejaVuSans.ttf";
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
 }  // namespace
 
 WebGraphicsSource::WebGraphicsSource(std::string assetFolder) : folder_(std::move(assetFolder)) {}
@@ -37,7 +28,7 @@ void WebGraphicsSource::SetPixelScale(float pixelsPerPoint) {
 
 TexturePtr WebGraphicsSource::LoadTexture(const std::string& file) {
   std::vector<unsigned char> bytes;
-  if (file.empty() || !ReadFile(folder_ + "/" + file, &bytes)) {
+  if (file.empty() || !ReadFileBytes(folder_ + "/" + file, &bytes)) {
     LogWarning("missing asset '" + file + "'");
     return nullptr;
   }
@@ -59,7 +50,7 @@ bool WebGraphicsSource::FontReady() {
   if (!fontTried_) {
     fontTried_ = true;
     std::vector<unsigned char> bytes;
-    if (!ReadFile(folder_ + "/" + kFontFile, &bytes)) {
+    if (!ReadFileBytes(folder_ + "/" + kFontFile, &bytes)) {
       LogWarning(std::string("missing asset '") + kFontFile + "'");
     } else if (!font_.Load(std::move(bytes))) {
       LogWarning(std::string("cannot read the font '") + kFontFile + "'");

@@ -91,6 +91,9 @@ class FontRaster {
   std::map<std::pair<int, int>, Glyph> glyphs_;  // (pixels, glyph index)
 };
 
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>* bytes);
+
 // UTF-8 to code points; a malformed sequence becomes U+FFFD, as the desktop shows it.
 std::u32string DecodeUtf8(const std::string& text);
 

@@ -45,19 +45,20 @@ struct Start {
   float scale = 1.0f;
   int pixels = 1;
   int wrapPixels = 0;
-  Size size;
 };
 
-Start StartOf(const FontRaster& font, const TextStyle& style, float pixelsPerPoint) {
-  Start start;
-  start.size = style.box;
-  start.scale = pixelsPerPoint > 0.0f ? pixelsPerPoint : 1.0f;
-  start.pixels = std::max(1, TextPixels(style.size, start.scale));
-  if (start.size.height <= 0.0f) {
-    start.size.height = static_cast<float>(font.MetricsAt(start.pixels).lineSkip) / start.scale;
+// False when there are no lines to lay out, `size` then being the label's.
+bool StartOf(const FontRaster& font, const std::string& text, const TextStyle& style,
+             float pixelsPerPoint, Start* start, Size* size) {
+  *size = style.box;
+  if (!font.Loaded()) return false;
+  start->scale = pixelsPerPoint > 0.0f ? pixelsPerPoint : 1.0f;
+  start->pixels = std::max(1, TextPixels(style.size, start->scale));
+  if (size->height <= 0.0f) {
+    size->height = static_cast<float>(font.MetricsAt(start->pixels).lineSkip) / start->scale;
   }
-  start.wrapPixels = style.box.width > 0.0f ? TextPixels(style.box.width, start.scale) : 0;
-  return start;
+  start->wrapPixels = style.box.width > 0.0f ? TextPixels(style.box.width, start->scale) : 0;
+  return !text.empty();
 }
 
 }  // namespace
@@ -65,12 +66,8 @@ Start StartOf(const FontRaster& font, const TextStyle& style, float pixelsPerPoi
 TextPicture LayOutText(FontRaster& font, const std::string& text, const TextStyle& style,
                        float pixelsPerPoint) {
   TextPicture out;
-  out.size = style.box;
-  if (!font.Loaded()) return out;
-  const Start start = StartOf(font, style, pixelsPerPoint);
-  out.size = start.size;
-  if (text.empty()) return out;
-
+  Start start;
+  if (!StartOf(font, text, style, pixelsPerPoint, &start, &out.size)) return out;
   AlphaImage glyphs = font.RenderWrapped(text, start.pixels, start.wrapPixels, style.alignH);
   if (glyphs.width == 0) return out;
   const Box box = BoxFor(glyphs.width, glyphs.height, style, start.scale);
@@ -96,11 +93,8 @@ TextPicture LayOutText(FontRaster& font, const std::string& text, const TextStyl
 TextExtent MeasureText(FontRaster& font, const std::string& text, const TextStyle& style,
                        float pixelsPerPoint) {
   TextExtent out;
-  out.size = style.box;
-  if (!font.Loaded()) return out;
-  const Start start = StartOf(font, style, pixelsPerPoint);
-  out.size = start.size;
-  if (text.empty()) return out;
+  Start start;
+  if (!StartOf(font, text, style, pixelsPerPoint, &start, &out.size)) return out;
   int width = 0;
   int height = 0;
   font.MeasureWrapped(text, start.pixels, start.wrapPixels, style.alignH, &width, &height);
