@@ -69,8 +69,17 @@ struct FontRaster::Face {
 };
 
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>* bytes) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
+  // In one read where the size is known: a font read a character at a time costs a headless
+  // run more than all its frames of play.
+  const std::streamoff size = in.tellg();
+  if (size > 0 && in.seekg(0)) {
+    bytes->resize(static_cast<std::size_t>(size));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes->data()), size));
+  }
+  in.clear();
+  in.seekg(0);
   bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
