@@ -30,11 +30,13 @@ struct Director::Impl {
   bool drawnOnce = false;
   unsigned long drawnAt = 0;  // the visible change count of the last Draw
 
-  // Only nodes with something to step: whatever a node is given during the step waits for
-  // the next frame anyway.
+  // Only nodes with something to step, in tree order, passing over subtrees with nothing to
+  // step at all: whatever a node is given during the step waits for the next frame anyway.
   void Collect(const NodePtr& node) {
     if (node->HasWorkToStep()) stepList.push_back(node);
-    for (const auto& c : node->Children()) Collect(c);
+    for (const auto& c : node->Children()) {
+      if (c->NodesWithWorkBelow() > 0) Collect(c);
+    }
   }
 
   void Retire(std::shared_ptr<Scene> scene) {
@@ -132,7 +134,7 @@ void Director::Step(float dt) {
   if (d.running) {
     // Held for the whole step, so nothing a call-back removes is freed under it.
     d.stepList.clear();
-    d.Collect(d.running);
+    if (d.running->NodesWithWorkBelow() > 0) d.Collect(d.running);
     for (const auto& n : d.stepList) n->StepTimers(dt);
     for (const auto& n : d.stepList) n->StepActions(dt);
     for (const auto& n : d.stepList) n->StepUpdate(dt);

@@ -105,6 +105,7 @@ bool Node::AddChildNode(NodePtr child, int z, int tag) {
   child->zOrder_ = z;
   child->tag_ = tag;
   child->parent_ = this;
+  AddWorkBelow(child->workBelow_);
   Node* raw = child.get();
   InsertSorted(std::move(child));
   if (running_) raw->OnEnter();
@@ -129,7 +130,9 @@ void Node::Detach(Node* child, bool cleanup) {
     held->OnExit();
   }
   if (cleanup) held->Cleanup();
+  // Counted off only now: the clean-up above reported its own changes up through this node.
   held->parent_ = nullptr;
+  AddWorkBelow(-held->workBelow_);
   DeferRelease(std::move(held));
 }
 
@@ -160,12 +163,14 @@ Action* Node::RunAction(ActionPtr action) {
   CountActionStarted();
   MakeFirstRoom(actions_);
   actions_.push_back(action);
+  RefreshWork();
   return action.get();
 }
 
 void Node::StopAllActions() {
   auto stopped = std::move(actions_);
   actions_.clear();
+  RefreshWork();
   for (auto& a : stopped) {
     if (a) a->Stop();
   }
@@ -183,6 +188,7 @@ void Node::StopAction(Action* action) {
     actionsStopped_ = true;
   } else {
     actions_.erase(it);
+    RefreshWork();
   }
   held->Stop();
 }
@@ -205,20 +211,46 @@ std::size_t Node::NumberOfRunningActions() const {
 
 void Node::Schedule(const std::string& key, TimerCallback callback, float interval) {
   timers_.Schedule(key, std::move(callback), interval, false);
+  RefreshWork();
 }
 
 void Node::ScheduleOnce(const std::string& key, TimerCallback callback, float delay) {
   timers_.Schedule(key, std::move(callback), delay, true);
+  RefreshWork();
 }
 
 void Node::Unschedule(const std::string& key) {
   timers_.Unschedule(key);
+  RefreshWork();
+}
+
+void Node::UnscheduleAllTimers() {
+  timers_.Clear();
+  RefreshWork();
 }
 
 void Node::ScheduleUpdate() {
   if (updateScheduled_) return;
   updateScheduled_ = true;
   updateStartFrame_ = CurrentEngineFrame();
+  RefreshWork();
+}
+
+void Node::UnscheduleUpdate() {
+  updateScheduled_ = false;
+  RefreshWork();
+}
+
+void Node::RefreshWork() {
+  const bool now = !actions_.empty() || updateScheduled_ || !timers_.Empty();
+  if (now == hasWork_) return;
+  hasWork_ = now;
+  AddWorkBelow(now ? 1 : -1);
+}
+
+void Node::AddWorkBelow(int delta) {
+  if (delta == 0) return;
+  for (Node* n = this; n; n = n->parent_) n->workBelow_ += delta;
 }
 
 void Node::OnEnter() {
@@ -243,12 +275,16 @@ void Node::Cleanup() {
   StopAllActions();
   timers_.Clear();
   updateScheduled_ = false;
+  RefreshWork();
   const NodeList children = children_;
   for (const auto& c : children) c->Cleanup();
 }
 
 void Node::StepTimers(float dt) {
-  if (running_) timers_.Step(dt);
+  if (!running_) return;
+  timers_.Step(dt);
+  // Timers that fired once are gone.
+  RefreshWork();
 }
 
 void Node::StepActions(float dt) {
@@ -269,11 +305,12 @@ void Node::StepActions(float dt) {
   if (actionsStopped_) {
     actionsStopped_ = false;
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
+    RefreshWork();
   }
 }
 
 double Node::IdleSeconds(double limit) const {
-  if (!running_) return limit;
+  if (!running_ || workBelow_ == 0) return limit;
   if (updateScheduled_ || NumberOfRunningActions() > 0) return 0.0;
   double idle = std::min(limit, timers_.SecondsToNextFire());
   for (const auto& c : children_) {

@@ -150,9 +150,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void ScheduleOnce(const std::string& key, TimerCallback callback, float delay);
   void Unschedule(const std::string& key);
   bool IsScheduled(const std::string& key) const { return timers_.IsScheduled(key); }
-  void UnscheduleAllTimers() { timers_.Clear(); }
+  void UnscheduleAllTimers();
   void ScheduleUpdate();
-  void UnscheduleUpdate() { updateScheduled_ = false; }
+  void UnscheduleUpdate();
+  bool UpdateScheduled() const { return updateScheduled_; }
   virtual void Update(float dt) { (void)dt; }
 
   // --- geometry
@@ -169,7 +170,10 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void OnEnter();
   virtual void OnExit();
   // Whether the node has actions, timers or a per-frame update to step.
-  bool HasWorkToStep() const { return !actions_.empty() || updateScheduled_ || !timers_.Empty(); }
+  bool HasWorkToStep() const { return hasWork_; }
+  // How many nodes of the subtree, this one included, have work to step: the director passes
+  // over subtrees with none without visiting them.
+  int NodesWithWorkBelow() const { return workBelow_; }
   void StepTimers(float dt);
   void StepActions(float dt);
   void StepUpdate(float dt);
@@ -204,6 +208,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* FindChildByTag(int tag) const;
   void InsertSorted(NodePtr child);
   void Detach(Node* child, bool cleanup);
+  // Brings hasWork_ and the counts of this node's ancestors up to date after a change to its
+  // actions, timers or update.
+  void RefreshWork();
+  void AddWorkBelow(int delta);
 
   Vec2 position_;
   Vec2 anchor_;
@@ -226,6 +234,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool updateScheduled_ = false;
   long updateStartFrame_ = 0;
   bool running_ = false;
+  bool hasWork_ = false;
+  int workBelow_ = 0;
 };
 
 // Nodes removed from the tree wait here until the director ends its step or touch.
