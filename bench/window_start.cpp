@@ -44,7 +44,10 @@ std::int64_t MonotonicNanoseconds() {
   for (;;) pause();
 }
 
-[[noreturn]] void BareWindow() {
+// A bare window, cleared; with `picture`, one window-sized picture is blended over it too,
+// which is what any game pays for its first drawn frame: Mesa's software GL compiles its first
+// shaders then.
+[[noreturn]] void BareWindow(bool picture) {
   SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480,
                                         720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -52,6 +55,23 @@ std::int64_t MonotonicNanoseconds() {
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  if (picture) {
+    // The size of the title's background, in varied colours so nothing is uniform.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* at = static_cast<Uint32*>(pixels->pixels);
+    for (int i = 0; i < pixels->w * pixels->h; ++i) at[i] = static_cast<Uint32>(i) * 2654435761u;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex corners[4] = {{{0, 0}, white, {0, 0}},
+                                   {{0, 720}, white, {0, 1}},
+                                   {{480, 0}, white, {1, 0}},
+                                   {{480, 720}, white, {1, 1}}};
+    const int indices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+  }
   SDL_RenderPresent(renderer);
   SDL_PumpEvents();
   Shown();
@@ -71,7 +91,8 @@ std::int64_t MonotonicNanoseconds() {
 const bool g_child = [] {
   const char* role = std::getenv(kRoleVariable);
   if (!role) return false;
-  if (std::strcmp(role, "bare") == 0) BareWindow();
+  if (std::strcmp(role, "bare") == 0) BareWindow(false);
+  if (std::strcmp(role, "picture") == 0) BareWindow(true);
   if (std::strcmp(role, "game") == 0) GameWindow();
   _exit(5);
 }();
@@ -191,6 +212,10 @@ void BM_PeakMemoryThreeSecondsIn(benchmark::State& state, const char* role) {
   std::remove(store.c_str());
 }
 BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, bare_sdl_window, "bare")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Not the goal's reference: how much of the game's figure is Mesa's first drawn picture.
+BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, bare_window_one_picture, "picture")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, game_window, "game")
