@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -143,6 +144,78 @@ TEST_F(SoftwareCanvas, PicturesDecodeOnFirstDrawUploadOncePerRendererAndAgainAft
   const Color4B again = draw();
   EXPECT_EQ(again.r, 0);
   EXPECT_EQ(again.g, 255);
+}
+
+// Every pixel of an RGBA32 surface, row by row.
+std::vector<Uint32> AllPixels(SDL_Surface* s) {
+  std::vector<Uint32> pixels;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    pixels.insert(pixels.end(), row, row + s->w);
+  }
+  return pixels;
+}
+
+TEST_F(SoftwareCanvas, TextLetsItsPixelsGoOnceUploadedAndDrawsTheSameAgainElsewhere) {
+  struct Case {
+    const char* name;
+    const char* text;
+    Size box;
+    TextAlignH alignH;
+    TextAlignV alignV;
+  };
+  const Case cases[] = {
+      {"one line", "Not enough MP", {0, 0}, TextAlignH::kCenter, TextAlignV::kTop},
+      {"wrapped in a box",
+       "Due to Your equipment's slot is full",
+       {120, 90},
+       TextAlignH::kLeft,
+       TextAlignV::kCenter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AssetFolder empty;
+    AssetLocator assets({empty.Path()});
+    auto graphics = std::make_unique<SdlGraphicsSource>(assets);
+    graphics->SetPixelScale(1.5f);  // this canvas's pixels per design point
+    TextStyle style;
+    style.size = 18.0f;
+    style.box = c.box;
+    style.alignH = c.alignH;
+    style.alignV = c.alignV;
+    const TextImage image = graphics->RenderText(c.text, style);
+    ASSERT_NE(image.texture, nullptr);
+    const auto& text = dynamic_cast<const SdlTexture&>(*image.texture);
+    auto drawOn = [&](SdlRenderer& renderer) {
+      renderer.BeginFrame({0, 0, 60, 255});
+      renderer.DrawQuad(image.texture.get(),
+                        DesignQuad(20, 200, image.size.width, image.size.height),
+                        {255, 255, 0, 255}, {});
+      renderer.EndFrame();
+    };
+    drawOn(*renderer_);
+    const std::vector<Uint32> first = AllPixels(surface_);
+    EXPECT_FALSE(text.HasPixelsInMemory());
+
+    // The window's scale changes and the source is gone: the text still draws as it was made.
+    graphics->SetPixelScale(3.0f);
+    graphics.reset();
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 480, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+    {
+      SdlRenderer second(otherSdl, false);
+      drawOn(second);
+    }
+    SDL_DestroyRenderer(otherSdl);
+    EXPECT_FALSE(text.HasPixelsInMemory());
+    EXPECT_EQ(AllPixels(other), first);
+    SDL_FreeSurface(other);
+
+    renderer_->ForgetTextures();
+    drawOn(*renderer_);
+    EXPECT_EQ(AllPixels(surface_), first);
+  }
 }
 
 TEST_F(SoftwareCanvas, APictureThatWillNotDecodeDrawsNothingAndWarnsOnce) {

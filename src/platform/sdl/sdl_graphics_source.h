@@ -1,26 +1,27 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
-#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/engine/renderer.h"
 #include "platform/sdl/asset_locator.h"
+#include "platform/sdl/text_raster.h"
 
 namespace dd {
 
 // Pictures from PNG files found by the asset locator, and text in DejaVu Sans (the one face
 // behind the game's "Arial", "Tonburi" and default font). Works without a window.
+// Neither keeps its pixels once a renderer holds them: a picture is read again from its file,
+// text drawn again from its words, should another renderer need them.
 class SdlGraphicsSource final : public GraphicsSource {
  public:
   explicit SdlGraphicsSource(AssetLocator& assets);
-  ~SdlGraphicsSource() override;
   SdlGraphicsSource(const SdlGraphicsSource&) = delete;
   SdlGraphicsSource& operator=(const SdlGraphicsSource&) = delete;
 
   // Text is rasterised at this many output pixels per design point so it stays sharp on a
   // large window; sizes are still reported in points.
+  // Text already made keeps the scale it was made at.
   void SetPixelScale(float pixelsPerPoint);
   float PixelScale() const { return pixelScale_; }
 
@@ -28,14 +29,9 @@ class SdlGraphicsSource final : public GraphicsSource {
   TextImage RenderText(const std::string& text, const TextStyle& style) override;
 
  private:
-  TTF_Font* FontOfPixelSize(int pixels);
-
   AssetLocator& assets_;
-  bool ttfReady_ = false;
   float pixelScale_ = 1.0f;
-  std::string fontPath_;
-  bool fontSearched_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  std::shared_ptr<TextRaster> text_;
 };
 
 }  // namespace dd

@@ -9,11 +9,18 @@ namespace dd {
 
 std::shared_ptr<SdlTexture> SdlTexture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  return std::shared_ptr<SdlTexture>(new SdlTexture(surface, "", surface->w, surface->h));
+  return std::shared_ptr<SdlTexture>(new SdlTexture(surface, nullptr, surface->w, surface->h));
 }
 
 std::shared_ptr<SdlTexture> SdlTexture::FromFile(const std::string& path, int width, int height) {
-  return std::shared_ptr<SdlTexture>(new SdlTexture(nullptr, path, width, height));
+  return std::shared_ptr<SdlTexture>(new SdlTexture(
+      nullptr, [path] { return DecodePicture(path); }, width, height));
+}
+
+std::shared_ptr<SdlTexture> SdlTexture::Redrawable(SDL_Surface* surface, Remake remake) {
+  if (!surface) return nullptr;
+  return std::shared_ptr<SdlTexture>(
+      new SdlTexture(surface, std::move(remake), surface->w, surface->h));
 }
 
 SdlTexture::~SdlTexture() {
@@ -24,8 +31,8 @@ SdlTexture::~SdlTexture() {
 }
 
 SDL_Surface* SdlTexture::Pixels() const {
-  if (!surface_ && !undecodable_ && !path_.empty()) {
-    surface_ = DecodePicture(path_);
+  if (!surface_ && !undecodable_ && remake_) {
+    surface_ = remake_();
     undecodable_ = surface_ == nullptr;
   }
   return surface_;
@@ -47,7 +54,7 @@ SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>&
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_.push_back({alive, alive.get(), texture});
-  if (!path_.empty()) {
+  if (remake_) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }

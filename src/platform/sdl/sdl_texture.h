@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,20 +16,26 @@ namespace dd {
 //
 // A picture file is decoded only when a renderer first needs it, and its pixels are let go
 // once uploaded: most pictures a screen loads are never drawn headless, and a drawn one lives
-// on as the renderer's texture. Text keeps its pixels, having no file to read them back from.
+// on as the renderer's texture. Text lets its pixels go too, and draws them again from its
+// words should another renderer (a screenshot, or the window after a device reset) need them.
 class SdlTexture final : public Texture {
  public:
+  // Makes the same pixels again each time, or null when it cannot.
+  using Remake = std::function<SDL_Surface*()>;
+
   // Takes the surface and keeps it; null when there is none.
   static std::shared_ptr<SdlTexture> FromSurface(SDL_Surface* surface);
   // The picture in this file, of the size its header gives, not decoded yet.
   static std::shared_ptr<SdlTexture> FromFile(const std::string& path, int width, int height);
+  // Takes the surface and lets it go once uploaded; `remake` gives it again when needed.
+  static std::shared_ptr<SdlTexture> Redrawable(SDL_Surface* surface, Remake remake);
   ~SdlTexture() override;
   SdlTexture(const SdlTexture&) = delete;
   SdlTexture& operator=(const SdlTexture&) = delete;
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  // The pixels, decoded now if they are not in memory; null when the file cannot be decoded.
+  // The pixels, made again now if they are not in memory; null when they cannot be.
   SDL_Surface* Pixels() const;
   bool HasPixelsInMemory() const { return surface_ != nullptr; }
 
@@ -37,19 +44,19 @@ class SdlTexture final : public Texture {
   SDL_Texture* On(SDL_Renderer* renderer, const std::shared_ptr<void>& alive) const;
 
  private:
-  SdlTexture(SDL_Surface* surface, std::string path, int width, int height)
-      : path_(std::move(path)), width_(width), height_(height), surface_(surface) {}
+  SdlTexture(SDL_Surface* surface, Remake remake, int width, int height)
+      : remake_(std::move(remake)), width_(width), height_(height), surface_(surface) {}
 
   struct PerRenderer {
     std::weak_ptr<void> alive;
     const void* owner = nullptr;
     SDL_Texture* texture = nullptr;
   };
-  std::string path_;  // empty for pixels that cannot be read again
+  Remake remake_;  // empty for pixels that cannot be made again, which are kept
   int width_;
   int height_;
   mutable SDL_Surface* surface_;
-  // A file that would not decode is tried once, so its warning is not written every frame.
+  // Pixels that could not be made are tried once, so the warning is not written every frame.
   mutable bool undecodable_ = false;
   mutable std::vector<PerRenderer> textures_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+
+#include "platform/engine/renderer.h"
+#include "platform/sdl/asset_locator.h"
+
+namespace dd {
+
+// Text drawn in DejaVu Sans (the one face behind the game's "Arial", "Tonburi" and default
+// font) into white glyph pixels. SDL_ttf starts on the first text, not before: a screen with
+// no text never loads FreeType's drivers. Each pixel size is opened once and kept.
+//
+// Text pictures share this with their graphics source, to draw their pixels again after
+// letting them go, so it outlives the source when they do.
+class TextRaster {
+ public:
+  explicit TextRaster(AssetLocator& assets) : assets_(assets) {}
+  ~TextRaster();
+  TextRaster(const TextRaster&) = delete;
+  TextRaster& operator=(const TextRaster&) = delete;
+
+  struct Picture {
+    SDL_Surface* pixels = nullptr;  // RGBA32, owned by the caller; null for no text or no font
+    Size size;                      // in points
+  };
+  // The same text, style and scale always give the same pixels.
+  Picture Draw(const std::string& text, const TextStyle& style, float pixelsPerPoint);
+
+ private:
+  TTF_Font* FontOfPixelSize(int pixels);
+
+  AssetLocator& assets_;  // used only to find the face, before the first text is drawn
+  enum class Started { kNotYet, kYes, kFailed };
+  Started ttf_ = Started::kNotYet;
+  std::string fontPath_;
+  bool fontSearched_ = false;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace dd
