@@ -74,11 +74,23 @@ class BothSources final : public GraphicsSource {
 
 struct Road {
   const char* name;
-  const char* script;  // in tests/scripts, or the lines of a script when it holds a newline
+  std::string script;  // in tests/scripts, or the lines of a script when it holds a newline
   std::vector<std::string> arguments;
   int width;
   int height;
 };
+
+// Throws, spins and stops on the battle's main button, with the other controls (the hero, its
+// skill menu, the windows' buttons) between: a later level's monsters and pictures.
+std::string BattleTaps() {
+  const char* others[] = {"70 58", "74 270", "255 425", "133 328", "133 283", "133 237", "160 300"};
+  std::string script = "wait 1\n";
+  for (int i = 0; i < 300; ++i) {
+    script += "tap 222 58\nwait 1.2\n";
+    if (i % 4 == 3) script += std::string("tap ") + others[(i / 4) % 7] + "\nwait 0.5\n";
+  }
+  return script;
+}
 
 const Road kRoads[] = {
     {"whole first loop", "whole_loop.txt", {"--epoch", "1700000000"}, 480, 720},
@@ -92,7 +104,12 @@ const Road kRoads[] = {
      {"--epoch", "1700000006", "--start", "MapLayer", "--dungeon", "3:1"},
      240,
      360},
-    {"the autopilot's runs", "", {"--epoch", "1700000000", "--autoplay", "--runs", "4"}, 480, 720},
+    {"the autopilot's runs", "", {"--epoch", "1700000000", "--autoplay", "--runs", "12"}, 480, 720},
+    {"a later level's battle",
+     BattleTaps(),
+     {"--epoch", "1700000000", "--start", "MapLayer", "--dungeon", "5:3"},
+     1080,
+     1620},
     {"the shop", "wait 2\ntap 160 240\nwait 2\n", {"--start", "Shop"}, 720, 1080},
     {"the inventory", "wait 2\ntap 100 300\nwait 2\n", {"--start", "SceneInven"}, 480, 720},
     {"the ending", "wait 30\n", {"--start", "EndingScene"}, 480, 720},
@@ -109,7 +126,7 @@ TEST(TextSizes, EveryTextOnTheScriptedRoadsTakesTheWindowsSizeHeadless) {
     std::vector<std::string> args = {
         "dice-delve", "--headless", "--store", (work / "store.db").string(), "--window", size};
     args.insert(args.end(), road.arguments.begin(), road.arguments.end());
-    const std::string script = road.script;
+    const std::string& script = road.script;
     if (script.find('\n') != std::string::npos) {
       std::ofstream(work / "script.txt") << script;
       args.insert(args.end(), {"--script", (work / "script.txt").string()});
