@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # module_test.sh BINARY
-# The game with its SDL module missing, broken or foreign: headless play goes on, and what needs
-# the module (a screenshot, the window, the autopilot's chart) says why and stops cleanly.
+# A headless run loads SDL only for a screenshot. With the SDL module missing, broken or foreign,
+# headless play goes on, and what needs the module (a screenshot, the window, the autopilot's
+# chart) says why and stops cleanly.
 set -euo pipefail
 binary=$1
 
@@ -11,6 +12,18 @@ fail() { echo "module test: $*" >&2; exit 1; }
 # A copy, not a link: the game looks for its module beside its own file.
 cp "$binary" "$work/dice-delve"
 printf 'state\nshot %s/shot.png\nstate\n' "$work" > "$work/shot.txt"
+
+# With the module in place, a run that takes no screenshot loads none of SDL's or cairo's
+# libraries (nor the module), and one that takes a screenshot loads them.
+printf 'wait 1\nstate\n' > "$work/no_shot.txt"
+for script in no_shot shot; do
+  LD_DEBUG=files "$binary" --headless --store "$work/store.db" --epoch 1 \
+    --script "$work/$script.txt" > /dev/null 2> "$work/loaded"
+  loaded=$(grep -Eo 'file=[^ ]*(libSDL2|libcairo|dice-delve-sdl)[^ ]*' "$work/loaded" | sort -u || true)
+  if [ "$script" = no_shot ] && [ -n "$loaded" ]; then fail "a run without shots loaded $loaded"; fi
+  if [ "$script" = shot ] && [ -z "$loaded" ]; then fail "a shot loaded no SDL library"; fi
+  rm -f "$work"/store.db*
+done
 
 # case: what stands where the module goes | the reason the game must give
 cases=(
