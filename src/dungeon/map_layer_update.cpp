@@ -1,3 +1,8 @@
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/walk_display.h"
@@ -23,10 +28,14 @@ void MoveBar(Sprite* bar, float ratio, bool elastic) {
   bar->RunAction(std::move(move));
 }
 
+// Called for every label every frame; the digits are compared where they are written, and a
+// string is made only when the number has changed.
 void ShowNumber(AtlasLabel* label, int value) {
   if (!label) return;
-  const std::string text = std::to_string(value);
-  if (label->String() != text) label->SetString(text);
+  char digits[16];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+  const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (label->String() != text) label->SetString(std::string(text));
 }
 
 }  // namespace
