@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -47,15 +48,16 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 // Steps the screen for as long as the benchmark runs, counting what its steps allocate beside
-// the actions they start on nodes (and the actions made, parts of sequences included), per
-// step and in the step that allocated most beyond what it started.
+// the actions they start on nodes (and the actions made, parts of sequences included): per
+// step, the most in one step, and how many steps allocated more often than they started
+// actions.
 template <class Screen>
 void CountStepAllocations(benchmark::State& state, Screen& screen) {
   long allocations = 0;
   long started = 0;
   long made = 0;
-  long worst = 0;
-  long worstStarted = 0;
+  long most = 0;
+  long stepsOver = 0;
   for (auto _ : state) {
     const long allocationsBefore = g_allocations;
     const long startedBefore = dd::ActionsStartedSoFar();
@@ -66,10 +68,8 @@ void CountStepAllocations(benchmark::State& state, Screen& screen) {
     allocations += stepAllocations;
     started += stepStarted;
     made += dd::ActionsMadeSoFar() - madeBefore;
-    if (stepAllocations - stepStarted > worst - worstStarted) {
-      worst = stepAllocations;
-      worstStarted = stepStarted;
-    }
+    most = std::max(most, stepAllocations);
+    if (stepAllocations > stepStarted) ++stepsOver;
   }
   using benchmark::Counter;
   const auto perStep = [](long n) {
@@ -78,8 +78,8 @@ void CountStepAllocations(benchmark::State& state, Screen& screen) {
   state.counters["allocs/step"] = perStep(allocations);
   state.counters["started/step"] = perStep(started);
   state.counters["made/step"] = perStep(made);
-  state.counters["worst allocs"] = static_cast<double>(worst);
-  state.counters["worst started"] = static_cast<double>(worstStarted);
+  state.counters["most allocs"] = static_cast<double>(most);
+  state.counters["steps over"] = static_cast<double>(stepsOver);
 }
 
 void BM_AllocationsIdleTitleStep(benchmark::State& state) {
