@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_texture.h"
 #include "sdl/sdl_fixture.h"
 
 namespace dd {
@@ -107,6 +109,47 @@ TEST_F(GraphicsSourceTest, BoxedTextWrapsAndKeepsTheBoxSize) {
   const TextImage grown = graphics.RenderText("Due to Your equipment's slot is full", style);
   EXPECT_FLOAT_EQ(grown.size.width, 120.0f);
   EXPECT_GT(grown.size.height, 1.5f * line.size.height);
+}
+
+// The glyph pixels of a text picture not yet drawn, with its size in front.
+std::vector<Uint8> GlyphBytes(const TextImage& image) {
+  const auto* texture = dynamic_cast<const SdlTexture*>(image.texture.get());
+  if (!texture || !texture->Pixels()) return {};
+  SDL_Surface* s = texture->Pixels();
+  std::vector<Uint8> bytes = {static_cast<Uint8>(s->w), static_cast<Uint8>(s->h)};
+  for (int y = 0; y < s->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    bytes.insert(bytes.end(), row, row + s->w * 4);
+  }
+  return bytes;
+}
+
+TEST_F(GraphicsSourceTest, TextOfOneSizeDrawsTheSameWhateverSizesCameBefore) {
+  AssetFolder empty;
+  AssetLocator assets({empty.Path()});
+  TextStyle style;
+  const std::string words = "Due to Your equipment's slot is full";
+  // Each size as a source that has drawn nothing else gives it.
+  auto alone = [&](float size, Size box) {
+    SdlGraphicsSource fresh(assets);
+    style.size = size;
+    style.box = box;
+    return GlyphBytes(fresh.RenderText(words, style));
+  };
+  const struct {
+    float size;
+    Size box;
+  } sequence[] = {{20, {}}, {12, {}}, {31, {90, 0}}, {20, {}}, {12, {}}, {31, {90, 0}}, {8, {}}};
+  SdlGraphicsSource graphics(assets);
+  for (const auto& step : sequence) {
+    SCOPED_TRACE(step.size);
+    style.size = step.size;
+    style.box = step.box;
+    const std::vector<Uint8> drawn = GlyphBytes(graphics.RenderText(words, style));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(drawn == alone(step.size, step.box));
+  }
+  EXPECT_TRUE(g_warnings.empty());
 }
 
 TEST_F(GraphicsSourceTest, EmptyTextHasNoPictureButKeepsALineOfHeight) {

@@ -27,7 +27,7 @@ int WrappedAlign(TextAlignH align) {
 }  // namespace
 
 TextRaster::~TextRaster() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (font_) TTF_CloseFont(font_);
   if (ttf_ == Started::kYes) TTF_Quit();
 }
 
@@ -37,8 +37,14 @@ TTF_Font* TextRaster::FontOfPixelSize(int pixels) {
     if (ttf_ == Started::kFailed) LogWarning(std::string("no text rendering: ") + TTF_GetError());
   }
   if (ttf_ != Started::kYes) return nullptr;
-  auto found = fonts_.find(pixels);
-  if (found != fonts_.end()) return found->second;
+  if (font_) {
+    if (pixels != fontPixels_ && TTF_SetFontSize(font_, pixels) != 0) {
+      LogWarning(std::string("cannot size the font: ") + TTF_GetError());
+      return nullptr;
+    }
+    fontPixels_ = pixels;
+    return font_;
+  }
   if (!fontSearched_) {
     fontSearched_ = true;
     fontPath_ = assets_.FindQuietly(kFontFile);
@@ -52,14 +58,14 @@ TTF_Font* TextRaster::FontOfPixelSize(int pixels) {
     if (fontPath_.empty()) assets_.WarnMissing(kFontFile);
   }
   if (fontPath_.empty()) return nullptr;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
-  if (!font) {
+  font_ = TTF_OpenFont(fontPath_.c_str(), pixels);
+  if (!font_) {
     LogWarning("cannot open font '" + fontPath_ + "': " + TTF_GetError());
     fontPath_.clear();
     return nullptr;
   }
-  fonts_[pixels] = font;
-  return font;
+  fontPixels_ = pixels;
+  return font_;
 }
 
 TextRaster::Picture TextRaster::Draw(const std::string& text, const TextStyle& style,

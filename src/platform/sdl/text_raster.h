@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 
 #include "platform/engine/renderer.h"
@@ -13,7 +12,8 @@ namespace dd {
 
 // Text drawn in DejaVu Sans (the one face behind the game's "Arial", "Tonburi" and default
 // font) into white glyph pixels. SDL_ttf starts on the first text, not before: a screen with
-// no text never loads FreeType's drivers. Each pixel size is opened once and kept.
+// no text never loads FreeType's drivers. The face is opened once and set to each size as text
+// asks for it: an open font costs about 200 KB, and the game's labels come in a dozen sizes.
 //
 // Text pictures share this with their graphics source, to draw their pixels again after
 // letting them go, so it outlives the source when they do.
@@ -39,7 +39,8 @@ class TextRaster {
   Started ttf_ = Started::kNotYet;
   std::string fontPath_;
   bool fontSearched_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontPixels_ = 0;
 };
 
 }  // namespace dd
