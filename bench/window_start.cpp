@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
@@ -36,12 +38,12 @@ std::int64_t MonotonicNanoseconds() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The child tells the moment its first frame is on screen, then waits to be stopped.
-[[noreturn]] void Shown() {
+// The child tells the moment its first frame is on screen.
+void Shown() {
   const std::int64_t at = MonotonicNanoseconds();
   const int fd = std::atoi(std::getenv(kPipeVariable));
   if (write(fd, &at, sizeof at) != static_cast<ssize_t>(sizeof at)) _exit(3);
-  for (;;) pause();
+  close(fd);
 }
 
 // A bare window, cleared; with `picture`, one window-sized picture is blended over it too,
@@ -75,27 +77,29 @@ std::int64_t MonotonicNanoseconds() {
   SDL_RenderPresent(renderer);
   SDL_PumpEvents();
   Shown();
+  // A bare window does nothing more until it is stopped.
+  for (;;) pause();
 }
 
-[[noreturn]] void GameWindow() {
+// With `autopilot`, the game plays itself from the title on, through screens full of text.
+[[noreturn]] void GameWindow(bool autopilot) {
   const std::string store = std::string(std::getenv("DD_WINDOW_START_STORE"));
-  const char* argv[] = {"dice-delve", "--store", store.c_str()};
-  const dd::CommandLineResult command = dd::ParseCommandLine(3, argv);
+  const char* argv[] = {"dice-delve", "--store", store.c_str(), "--autoplay"};
+  const dd::CommandLineResult command = dd::ParseCommandLine(autopilot ? 4 : 3, argv);
   std::unique_ptr<dd::GameHooks> game = dd::MakeGameHooks();
-  dd::RunInWindow(command.options, *game, [] { Shown(); });
+  // The game goes on after its first frame, as it would for a player, until it is stopped.
+  dd::RunInWindow(command.options, *game, Shown);
   _exit(4);
 }
 
-// Before the benchmark library sees the command line: a child plays its role and never
-// returns.
-const bool g_child = [] {
-  const char* role = std::getenv(kRoleVariable);
-  if (!role) return false;
+// A child plays its role and never returns.
+void PlayRole(const char* role) {
   if (std::strcmp(role, "bare") == 0) BareWindow(false);
   if (std::strcmp(role, "picture") == 0) BareWindow(true);
-  if (std::strcmp(role, "game") == 0) GameWindow();
+  if (std::strcmp(role, "game") == 0) GameWindow(false);
+  if (std::strcmp(role, "autopilot") == 0) GameWindow(true);
   _exit(5);
-}();
+}
 
 class Display {
  public:
@@ -198,28 +202,54 @@ BENCHMARK_CAPTURE(BM_FirstFrame, game_window, "game")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(9);
 
-void BM_PeakMemoryThreeSecondsIn(benchmark::State& state, const char* role) {
+// The median of the runs' peaks, each this many seconds after the first frame.
+void BM_PeakMemory(benchmark::State& state, const char* role, int seconds) {
   EnsureDisplay();
   const std::string store = StorePath();
-  double peak = 0.0;
+  std::vector<double> peaks;
   for (auto _ : state) {
     const Child child = StartAndWaitForTheFirstFrame(role, store);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    peak = PeakMegabytes(child.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    peaks.push_back(PeakMegabytes(child.pid));
     Stop(child);
   }
-  state.counters["peak MB"] = peak;
+  std::sort(peaks.begin(), peaks.end());
+  state.counters["peak MB"] = peaks.empty() ? 0.0 : peaks[peaks.size() / 2];
   std::remove(store.c_str());
+}
+
+void BM_PeakMemoryThreeSecondsIn(benchmark::State& state, const char* role) {
+  BM_PeakMemory(state, role, 3);
 }
 BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, bare_sdl_window, "bare")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
 // Not the goal's reference: how much of the game's figure is Mesa's first drawn picture.
 BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, bare_window_one_picture, "picture")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_PeakMemoryThreeSecondsIn, game_window, "game")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The autopilot playing from the title on, in real time: the opening's lines and the screens after.
+void BM_PeakMemoryThirtySecondsOfAutopilot(benchmark::State& state, const char* role) {
+  BM_PeakMemory(state, role, 30);
+}
+BENCHMARK_CAPTURE(BM_PeakMemoryThirtySecondsOfAutopilot, game_window, "autopilot")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 }  // namespace
+
+// A child plays its role from here, once every static of the game is made (the game's
+// tables are not all ready while statics are still being made), before the benchmark
+// library sees the command line.
+int main(int argc, char** argv) {
+  if (const char* role = std::getenv(kRoleVariable)) PlayRole(role);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
