@@ -218,6 +218,62 @@ TEST_F(SoftwareCanvas, TextLetsItsPixelsGoOnceUploadedAndDrawsTheSameAgainElsewh
   }
 }
 
+TEST_F(SoftwareCanvas, PicturesNotDrawnLatelyLeaveTheRendererAndComeBackTheSame) {
+  AssetFolder folder;
+  folder.WritePng("kept.png", 4, 4, {255, 0, 0, 255});
+  folder.WritePng("left.png", 4, 4, {0, 255, 0, 255});
+  AssetLocator assets({folder.Path()});
+  SdlGraphicsSource graphics(assets);
+  graphics.SetPixelScale(1.5f);
+  const TexturePtr kept = graphics.LoadTexture("kept.png");
+  const TexturePtr left = graphics.LoadTexture("left.png");
+  TextStyle style;
+  style.size = 20.0f;
+  const TextImage words = graphics.RenderText("Not enough MP", style);
+  ASSERT_TRUE(kept && left && words.texture);
+  const auto uploaded = [&](const TexturePtr& t) {
+    return dynamic_cast<const SdlTexture&>(*t).UploadedTo(sdl_);
+  };
+  // A second renderer's textures are its own business.
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 48, 72, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* otherSdl = SDL_CreateSoftwareRenderer(other);
+  auto second = std::make_unique<SdlRenderer>(otherSdl, false);
+  auto frame = [&](bool all) {
+    renderer_->BeginFrame({0, 0, 0, 255});
+    renderer_->DrawQuad(kept.get(), DesignQuad(0, 0, 160, 480), {255, 255, 255, 255}, {});
+    if (all) {
+      renderer_->DrawQuad(left.get(), DesignQuad(160, 0, 160, 480), {255, 255, 255, 255}, {});
+      renderer_->DrawQuad(words.texture.get(),
+                          DesignQuad(10, 300, words.size.width, words.size.height),
+                          {255, 255, 0, 255}, {});
+    }
+    renderer_->EndFrame();
+    SdlTexture::CountFrame();
+    return AllPixels(surface_);
+  };
+  second->BeginFrame({0, 0, 0, 255});
+  second->DrawQuad(left.get(), DesignQuad(0, 0, 320, 480), {255, 255, 255, 255}, {});
+  second->EndFrame();
+
+  const std::vector<Uint32> before = frame(true);
+  frame(false);
+  // Drawn one frame ago: still within the last two.
+  EXPECT_EQ(SdlTexture::LetGoOfUndrawn(sdl_, 2), 0);
+  frame(false);
+  EXPECT_EQ(SdlTexture::LetGoOfUndrawn(sdl_, 2), 2);
+  EXPECT_TRUE(uploaded(kept));
+  EXPECT_FALSE(uploaded(left));
+  EXPECT_FALSE(uploaded(words.texture));
+  EXPECT_TRUE(dynamic_cast<const SdlTexture&>(*left).UploadedTo(otherSdl));
+
+  EXPECT_EQ(frame(true), before);
+  EXPECT_TRUE(uploaded(left));
+  EXPECT_TRUE(uploaded(words.texture));
+  second.reset();
+  SDL_DestroyRenderer(otherSdl);
+  SDL_FreeSurface(other);
+}
+
 TEST_F(SoftwareCanvas, APictureThatWillNotDecodeDrawsNothingAndWarnsOnce) {
   AssetFolder folder;
   folder.WritePng("torn.png", 64, 64, {255, 0, 0, 255});

@@ -1,11 +1,27 @@
 #include "platform/sdl/sdl_texture.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/log.h"
 #include "platform/sdl/picture_file.h"
 
 namespace dd {
+namespace {
+
+// Pictures are drawn and counted on the thread that draws, only.
+unsigned long long g_frames = 0;
+std::unordered_set<const SdlTexture*>& Living() {
+  static std::unordered_set<const SdlTexture*> living;
+  return living;
+}
+
+}  // namespace
+
+SdlTexture::SdlTexture(SDL_Surface* surface, Remake remake, int width, int height)
+    : remake_(std::move(remake)), width_(width), height_(height), surface_(surface) {
+  Living().insert(this);
+}
 
 std::shared_ptr<SdlTexture> SdlTexture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -24,6 +40,7 @@ std::shared_ptr<SdlTexture> SdlTexture::Redrawable(SDL_Surface* surface, Remake 
 }
 
 SdlTexture::~SdlTexture() {
+  Living().erase(this);
   for (const PerRenderer& entry : textures_) {
     if (!entry.alive.expired()) SDL_DestroyTexture(entry.texture);
   }
@@ -42,8 +59,11 @@ SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>&
   textures_.erase(std::remove_if(textures_.begin(), textures_.end(),
                                  [](const PerRenderer& e) { return e.alive.expired(); }),
                   textures_.end());
-  for (const PerRenderer& entry : textures_) {
-    if (entry.owner == alive.get()) return entry.texture;
+  for (PerRenderer& entry : textures_) {
+    if (entry.owner == alive.get()) {
+      entry.drawnIn = g_frames;
+      return entry.texture;
+    }
   }
   SDL_Surface* pixels = Pixels();
   if (!pixels) return nullptr;
@@ -53,12 +73,39 @@ SDL_Texture* SdlTexture::On(SDL_Renderer* renderer, const std::shared_ptr<void>&
     return nullptr;
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_.push_back({alive, alive.get(), texture});
+  textures_.push_back({alive, alive.get(), renderer, texture, g_frames});
   if (remake_) {
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
   }
   return texture;
+}
+
+bool SdlTexture::UploadedTo(SDL_Renderer* renderer) const {
+  return std::any_of(textures_.begin(), textures_.end(), [&](const PerRenderer& e) {
+    return e.renderer == renderer && !e.alive.expired();
+  });
+}
+
+void SdlTexture::CountFrame() {
+  ++g_frames;
+}
+
+int SdlTexture::LetGoOfUndrawn(SDL_Renderer* renderer, unsigned frames) {
+  int letGo = 0;
+  for (const SdlTexture* picture : Living()) {
+    auto& entries = picture->textures_;
+    const auto undrawn = std::remove_if(entries.begin(), entries.end(), [&](PerRenderer& e) {
+      if (e.renderer != renderer || e.alive.expired() || g_frames - e.drawnIn <= frames) {
+        return false;
+      }
+      SDL_DestroyTexture(e.texture);
+      ++letGo;
+      return true;
+    });
+    entries.erase(undrawn, entries.end());
+  }
+  return letGo;
 }
 
 }  // namespace dd

@@ -42,15 +42,26 @@ class SdlTexture final : public Texture {
   // The texture of this picture on the given renderer. `alive` lives exactly as long as the
   // renderer: once it has expired, SDL has freed the renderer's textures and ours with them.
   SDL_Texture* On(SDL_Renderer* renderer, const std::shared_ptr<void>& alive) const;
+  bool UploadedTo(SDL_Renderer* renderer) const;
+
+  // Every picture keeps the pictures' frame count of when it was last drawn; the window counts
+  // each frame it draws.
+  static void CountFrame();
+  // The screens' pictures stay loaded (a screen loads its pictures once and keeps them), so
+  // those of screens left behind would hold the renderer's memory to the end: this lets go of
+  // the renderer's texture of every picture not drawn in the last `frames` frames. One drawn
+  // again is made and uploaded anew, with the same pixels. Returns how many were let go.
+  static int LetGoOfUndrawn(SDL_Renderer* renderer, unsigned frames);
 
  private:
-  SdlTexture(SDL_Surface* surface, Remake remake, int width, int height)
-      : remake_(std::move(remake)), width_(width), height_(height), surface_(surface) {}
+  SdlTexture(SDL_Surface* surface, Remake remake, int width, int height);
 
   struct PerRenderer {
     std::weak_ptr<void> alive;
     const void* owner = nullptr;
+    SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    unsigned long long drawnIn = 0;  // the frame count when last drawn
   };
   Remake remake_;  // empty for pixels that cannot be made again, which are kept
   int width_;

@@ -11,6 +11,7 @@
 #include "platform/sdl/key_input.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_texture.h"
 #include "platform/sdl/touch_input.h"
 
 namespace dd {
@@ -137,6 +138,18 @@ class WindowSession {
     if (*meaning.game == Key::kSound && callbacks_.soundKey) callbacks_.soundKey();
   }
 
+  // Once a new screen has drawn for a while (its fade in is over), the pictures of the screens
+  // before it that it does not draw leave the renderer; they come back if drawn again.
+  void LetGoOfScreensLeft() {
+    SdlTexture::CountFrame();
+    const Scene* scene = director_.RunningScene();
+    if (scene != screen_) {
+      screen_ = scene;
+      framesOnScreen_ = 0;
+    }
+    if (++framesOnScreen_ == kSettlingFrames) SdlTexture::LetGoOfUndrawn(sdl_, kSettlingFrames);
+  }
+
   // A window the player resized takes the nearest 2:3 size, so the design area that fills it
   // keeps its proportion.
   void SnapToPortrait() {
@@ -171,6 +184,7 @@ class WindowSession {
       // The window keeps showing the last frame presented; only a changed one is drawn again.
       if (redraw_ || (stepped && director_.NeedsRedraw())) {
         director_.Draw(renderer_);
+        LetGoOfScreensLeft();
         redraw_ = false;
         if (!shownFirstFrame_ && callbacks_.firstFrame) callbacks_.firstFrame();
         shownFirstFrame_ = true;
@@ -196,6 +210,9 @@ class WindowSession {
   // The window's picture was lost or resized: draw even an unchanged frame.
   bool redraw_ = true;
   bool shownFirstFrame_ = false;
+  static constexpr unsigned kSettlingFrames = 30;
+  const Scene* screen_ = nullptr;
+  unsigned framesOnScreen_ = 0;
 };
 
 }  // namespace
