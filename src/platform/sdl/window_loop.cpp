@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/engine/director.h"
 #include "platform/log.h"
@@ -139,7 +142,8 @@ class WindowSession {
   }
 
   // Once a new screen has drawn for a while (its fade in is over), the pictures of the screens
-  // before it that it does not draw leave the renderer; they come back if drawn again.
+  // before it that it does not draw leave the renderer, and the memory goes back to the
+  // system; pictures come back if drawn again.
   void LetGoOfScreensLeft() {
     SdlTexture::CountFrame();
     const Scene* scene = director_.RunningScene();
@@ -147,7 +151,13 @@ class WindowSession {
       screen_ = scene;
       framesOnScreen_ = 0;
     }
-    if (++framesOnScreen_ == kSettlingFrames) SdlTexture::LetGoOfUndrawn(sdl_, kSettlingFrames);
+    if (++framesOnScreen_ != kSettlingFrames) return;
+    SdlTexture::LetGoOfUndrawn(sdl_, kSettlingFrames);
+#ifdef __GLIBC__
+    // What the screens left behind freed (their textures, Mesa's copies of them, decoding
+    // buffers) stays with the process otherwise, as holes in the heap that glibc keeps.
+    malloc_trim(0);
+#endif
   }
 
   // A window the player resized takes the nearest 2:3 size, so the design area that fills it
