@@ -15,13 +15,6 @@
 #include <stb/stb_image.h>
 
 namespace dd {
-namespace {
-
-constexpr const char* kFontFile = "DejaVuSans.ttf";
-// Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
-constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
-}  // namespace
 
 void HeadlessGraphicsSource::SetPixelScale(float pixelsPerPoint) {
   if (pixelsPerPoint > 0.0f && std::isfinite(pixelsPerPoint)) pixelScale_ = pixelsPerPoint;
@@ -44,15 +37,10 @@ TexturePtr HeadlessGraphicsSource::LoadTexture(const std::string& file) {
 bool HeadlessGraphicsSource::FontReady() {
   if (fontTried_) return font_.Loaded();
   fontTried_ = true;
-  std::string path = assets_.FindQuietly(kFontFile);
+  const std::string path = assets_.FindFont();
+  if (path.empty()) return false;
   std::vector<unsigned char> bytes;
-  if (path.empty()) {
-    path = std::string(kSystemFontFolder) + kFontFile;
-    if (!web::ReadFileBytes(path, &bytes)) {
-      assets_.WarnMissing(kFontFile);
-      return false;
-    }
-  } else if (!web::ReadFileBytes(path, &bytes)) {
+  if (!web::ReadFileBytes(path, &bytes)) {
     LogWarning("cannot open font '" + path + "'");
     return false;
   }

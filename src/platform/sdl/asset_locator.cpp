@@ -17,6 +17,10 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+constexpr const char* kFontFile = "DejaVuSans.ttf";
+// Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
 std::string Stem(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');
@@ -62,6 +66,15 @@ std::vector<std::string> AssetLocator::FindAll(const std::string& name,
 
 void AssetLocator::WarnMissing(const std::string& name) {
   if (reported_.insert(name).second) LogWarning("missing asset '" + name + "'");
+}
+
+std::string AssetLocator::FindFont() {
+  const std::string path = FindQuietly(kFontFile);
+  if (!path.empty()) return path;
+  const std::string system = std::string(kSystemFontFolder) + kFontFile;
+  if (IsFile(system)) return system;
+  WarnMissing(kFontFile);
+  return "";
 }
 
 }  // namespace dd

@@ -25,6 +25,10 @@ class AssetLocator {
 
   void WarnMissing(const std::string& name);
 
+  // The game's one face: the asset folders' copy, else the one Debian's fonts-dejavu-core
+  // installs; "" (and one warning) when there is neither.
+  std::string FindFont();
+
  private:
   std::vector<std::string> folders_;
   std::set<std::string> reported_;

@@ -8,10 +8,6 @@
 namespace dd {
 namespace {
 
-constexpr const char* kFontFile = "DejaVuSans.ttf";
-// Where Debian's fonts-dejavu-core puts the face, for a build whose asset folder lacks the copy.
-constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
-
 int WrappedAlign(TextAlignH align) {
   switch (align) {
     case TextAlignH::kLeft:
@@ -47,15 +43,7 @@ TTF_Font* TextRaster::FontOfPixelSize(int pixels) {
   }
   if (!fontSearched_) {
     fontSearched_ = true;
-    fontPath_ = assets_.FindQuietly(kFontFile);
-    if (fontPath_.empty()) {
-      const std::string systemFont = std::string(kSystemFontFolder) + kFontFile;
-      if (SDL_RWops* probe = SDL_RWFromFile(systemFont.c_str(), "rb")) {
-        SDL_RWclose(probe);
-        fontPath_ = systemFont;
-      }
-    }
-    if (fontPath_.empty()) assets_.WarnMissing(kFontFile);
+    fontPath_ = assets_.FindFont();
   }
   if (fontPath_.empty()) return nullptr;
   font_ = TTF_OpenFont(fontPath_.c_str(), pixels);
