@@ -1,11 +1,14 @@
 // Drawing one frame of the busiest battle moment with real pictures in SDL's software
 // renderer, at the window's size, beside a raw replay of the same quads through
-// SDL_RenderGeometry in the same run: the ratio is what our renderer adds.
+// SDL_RenderGeometry in the same run: the ratio (the median over frames) is what our renderer
+// adds.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -76,6 +79,13 @@ void Replay(SDL_Renderer* sdl, const std::vector<RawQuad>& quads) {
   SDL_RenderFlush(sdl);
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 double SecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -95,8 +105,9 @@ void BM_BattleFrameDrawInTheSoftwareRenderer(benchmark::State& state) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  double ours = 0.0;
   double raw = 0.0;
+  // Frame by frame, so one frame slowed by the machine weighs no more than any other.
+  std::vector<double> ratios;
   {
     dd::SdlRenderer renderer(sdl, false);
     auto alive = std::make_shared<int>(0);
@@ -104,13 +115,19 @@ void BM_BattleFrameDrawInTheSoftwareRenderer(benchmark::State& state) {
     // Every picture decoded and uploaded before the timing starts.
     director.Draw(renderer);
     director.Draw(recorder);
+    bool oursFirst = true;
     for (auto _ : state) {
-      // The same frame both ways, in turn, so the machine's load falls on both alike.
+      // The same frame both ways, in turn and each first every other time, so the machine's
+      // load and the caches fall on both alike.
       director.Draw(recorder);
-      const double mine = SecondsOf([&] { director.Draw(renderer); });
-      const double theirs = SecondsOf([&] { Replay(sdl, recorder.quads); });
-      ours += mine;
+      double mine = 0.0;
+      double theirs = 0.0;
+      if (!oursFirst) theirs = SecondsOf([&] { Replay(sdl, recorder.quads); });
+      mine = SecondsOf([&] { director.Draw(renderer); });
+      if (oursFirst) theirs = SecondsOf([&] { Replay(sdl, recorder.quads); });
+      oursFirst = !oursFirst;
       raw += theirs;
+      ratios.push_back(mine / theirs);
       state.SetIterationTime(mine);
       dd::bench::StormFrame(director, *layer);
     }
@@ -118,11 +135,15 @@ void BM_BattleFrameDrawInTheSoftwareRenderer(benchmark::State& state) {
   }
   using benchmark::Counter;
   state.counters["raw SDL ms"] = Counter(raw * 1e3, Counter::kAvgIterations);
-  state.counters["ours / raw"] = raw > 0.0 ? ours / raw : 0.0;
+  state.counters["ours / raw"] = Median(ratios);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
   dd::bench::WireOut(director);
 }
-BENCHMARK(BM_BattleFrameDrawInTheSoftwareRenderer)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A frame takes tens of milliseconds, so a few seconds give enough frames for a steady ratio.
+BENCHMARK(BM_BattleFrameDrawInTheSoftwareRenderer)
+    ->UseManualTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

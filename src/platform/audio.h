@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace dd {
 
@@ -9,14 +9,14 @@ namespace dd {
 class Audio {
  public:
   virtual ~Audio() = default;
-  virtual void PlayMusic(const std::string& file, bool loop) = 0;
+  virtual void PlayMusic(std::string_view file, bool loop) = 0;
   virtual void StopMusic() = 0;
   // Returns a handle for StopEffect; 0 when nothing is playing.
-  virtual unsigned PlayEffect(const std::string& file, bool loop) = 0;
+  virtual unsigned PlayEffect(std::string_view file, bool loop) = 0;
   virtual void StopEffect(unsigned handle) = 0;
   virtual void StopAllEffects() = 0;
-  virtual void PreloadEffect(const std::string& file) = 0;
-  virtual void UnloadEffect(const std::string& file) = 0;
+  virtual void PreloadEffect(std::string_view file) = 0;
+  virtual void UnloadEffect(std::string_view file) = 0;
 };
 
 }  // namespace dd

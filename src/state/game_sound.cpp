@@ -13,7 +13,7 @@ Audio* Speaker() {
 
 }  // namespace
 
-void PlayMusic(const std::string& file) {
+void PlayMusic(std::string_view file) {
   if (Audio* audio = Speaker()) audio->PlayMusic(file, true);
 }
 
@@ -22,7 +22,7 @@ void StopMusic() {
   if (Audio* audio = Platform().audio) audio->StopMusic();
 }
 
-unsigned PlayEffect(const std::string& file, bool loop) {
+unsigned PlayEffect(std::string_view file, bool loop) {
   Audio* audio = Speaker();
   return audio ? audio->PlayEffect(file, loop) : 0;
 }

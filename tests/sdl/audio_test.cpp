@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "sdl/sdl_fixture.h"
 
@@ -96,13 +97,17 @@ TEST(SdlAudio, WhatIsAskedBeforeABackgroundOpeningPlaysInOrderOnceTheDeviceIsOpe
     SdlAudio audio(assets, SdlAudio::Opening::kOnRequest);
     EXPECT_FALSE(audio.Available());
     // Asked before the device is open: a loop that keeps playing, one stopped again at once,
-    // and the music.
-    const unsigned kept = audio.PlayEffect("se_reel.wav", true);
-    const unsigned stopped = audio.PlayEffect("se_reel.wav", true);
+    // and the music. The names are gone before the device opens: the queue keeps its own.
+    std::string effect = "se_reel.wav";
+    std::string music = "se_reel.mp3";
+    const unsigned kept = audio.PlayEffect(effect, true);
+    const unsigned stopped = audio.PlayEffect(effect, true);
     EXPECT_NE(kept, 0u);
     EXPECT_NE(stopped, kept);
     audio.StopEffect(stopped);
-    audio.PlayMusic("se_reel.mp3", true);
+    audio.PlayMusic(music, true);
+    effect.assign("no_such_sound_at_all.wav");
+    music.assign("no_such_music_at_all.mp3");
     audio.OpenInBackground();
     audio.WaitUntilOpened();
     unsetenv("SDL_AUDIODRIVER");

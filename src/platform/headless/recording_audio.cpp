@@ -2,10 +2,10 @@
 
 namespace dd {
 
-void RecordingAudio::PlayMusic(const std::string& file, bool loop) {
+void RecordingAudio::PlayMusic(std::string_view file, bool loop) {
   music_ = file;
   musicLoops_ = loop;
-  log_.Add("music", file);
+  log_.Add("music", std::string(file));
 }
 
 void RecordingAudio::StopMusic() {
@@ -13,10 +13,10 @@ void RecordingAudio::StopMusic() {
   log_.Add("music-stop", "");
 }
 
-unsigned RecordingAudio::PlayEffect(const std::string& file, bool loop) {
+unsigned RecordingAudio::PlayEffect(std::string_view file, bool loop) {
   const unsigned handle = nextHandle_++;
   if (loop) looping_.insert(handle);
-  log_.Add(loop ? "effect-loop" : "effect", file);
+  log_.Add(loop ? "effect-loop" : "effect", std::string(file));
   return handle;
 }
 
@@ -30,12 +30,12 @@ void RecordingAudio::StopAllEffects() {
   log_.Add("effect-stop-all", "");
 }
 
-void RecordingAudio::PreloadEffect(const std::string& file) {
-  preloaded_.insert(file);
+void RecordingAudio::PreloadEffect(std::string_view file) {
+  preloaded_.emplace(file);
 }
 
-void RecordingAudio::UnloadEffect(const std::string& file) {
-  preloaded_.erase(file);
+void RecordingAudio::UnloadEffect(std::string_view file) {
+  preloaded_.erase(std::string(file));
 }
 
 }  // namespace dd

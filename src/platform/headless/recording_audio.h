@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/headless/call_log.h"
@@ -15,13 +16,13 @@ class RecordingAudio final : public Audio {
  public:
   explicit RecordingAudio(CallLog& log) : log_(log) {}
 
-  void PlayMusic(const std::string& file, bool loop) override;
+  void PlayMusic(std::string_view file, bool loop) override;
   void StopMusic() override;
-  unsigned PlayEffect(const std::string& file, bool loop) override;
+  unsigned PlayEffect(std::string_view file, bool loop) override;
   void StopEffect(unsigned handle) override;
   void StopAllEffects() override;
-  void PreloadEffect(const std::string& file) override;
-  void UnloadEffect(const std::string& file) override;
+  void PreloadEffect(std::string_view file) override;
+  void UnloadEffect(std::string_view file) override;
 
   // The music last started and not stopped since; "" when silent.
   const std::string& Music() const { return music_; }

@@ -60,12 +60,12 @@ void SdlAudio::WaitUntilOpened() {
   opener_ = nullptr;
 }
 
-bool SdlAudio::Queued(std::function<void()> call) {
-  if (state_ == State::kOpen) return false;
+bool SdlAudio::Later(std::function<void()> call) {
   std::lock_guard<std::mutex> lock(pendingMutex_);
   const State now = state_;
   if (now == State::kWaiting) pending_.push_back(std::move(call));
-  return now != State::kOpen;
+  if (now == State::kOpen) call();
+  return now != State::kSilent;
 }
 
 SdlAudio::~SdlAudio() {
@@ -82,50 +82,57 @@ SdlAudio::~SdlAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::PlayMusic(const std::string& file, bool loop) {
-  if (!Queued([=] { DoPlayMusic(file, loop); })) DoPlayMusic(file, loop);
+void SdlAudio::PlayMusic(std::string_view file, bool loop) {
+  if (Open()) return DoPlayMusic(file, loop);
+  Later([=, file = std::string(file)] { DoPlayMusic(file, loop); });
 }
 
 void SdlAudio::StopMusic() {
-  if (!Queued([this] { DoStopMusic(); })) DoStopMusic();
+  if (Open()) return DoStopMusic();
+  Later([this] { DoStopMusic(); });
 }
 
-unsigned SdlAudio::PlayEffect(const std::string& file, bool loop) {
+unsigned SdlAudio::PlayEffect(std::string_view file, bool loop) {
   if (state_ == State::kSilent) return 0;
   const unsigned handle = nextHandle_++;
+  if (Open()) return DoPlayEffect(file, loop, handle) ? handle : 0;
   // A queued effect has its handle at once, to stop it with even before it plays.
-  if (Queued([=] { DoPlayEffect(file, loop, handle); })) {
-    return state_ == State::kSilent ? 0 : handle;
-  }
-  return DoPlayEffect(file, loop, handle) ? handle : 0;
+  return Later([=, file = std::string(file)] { DoPlayEffect(file, loop, handle); }) ? handle : 0;
 }
 
 void SdlAudio::StopEffect(unsigned handle) {
   if (handle == 0) return;
-  if (!Queued([=] { DoStopEffect(handle); })) DoStopEffect(handle);
+  if (Open()) return DoStopEffect(handle);
+  Later([=] { DoStopEffect(handle); });
 }
 
 void SdlAudio::StopAllEffects() {
-  if (!Queued([this] { DoStopAllEffects(); })) DoStopAllEffects();
+  if (Open()) return DoStopAllEffects();
+  Later([this] { DoStopAllEffects(); });
 }
 
-void SdlAudio::PreloadEffect(const std::string& file) {
-  if (!Queued([=] { Effect(file); })) Effect(file);
+void SdlAudio::PreloadEffect(std::string_view file) {
+  if (Open()) {
+    Effect(file);
+    return;
+  }
+  Later([=, file = std::string(file)] { Effect(file); });
 }
 
-void SdlAudio::UnloadEffect(const std::string& file) {
-  if (!Queued([=] { DoUnloadEffect(file); })) DoUnloadEffect(file);
+void SdlAudio::UnloadEffect(std::string_view file) {
+  if (Open()) return DoUnloadEffect(file);
+  Later([=, file = std::string(file)] { DoUnloadEffect(file); });
 }
 
-void SdlAudio::DoPlayMusic(const std::string& file, bool loop) {
+void SdlAudio::DoPlayMusic(std::string_view file, bool loop) {
   DoStopMusic();
-  for (const std::string& path : assets_.FindAll(file, MusicEndings())) {
+  for (const std::string& path : assets_.FindAll(std::string(file), MusicEndings())) {
     music_ = Mix_LoadMUS(path.c_str());
     if (music_) break;
     LogWarning("cannot play music '" + path + "': " + Mix_GetError());
   }
   if (music_ && Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-    LogWarning("cannot play music '" + file + "': " + Mix_GetError());
+    LogWarning("cannot play music '" + std::string(file) + "': " + Mix_GetError());
   }
 }
 
@@ -135,21 +142,21 @@ void SdlAudio::DoStopMusic() {
   music_ = nullptr;
 }
 
-Mix_Chunk* SdlAudio::Effect(const std::string& file) {
+Mix_Chunk* SdlAudio::Effect(std::string_view file) {
   auto found = effects_.find(file);
   if (found != effects_.end()) return found->second;
   Mix_Chunk* chunk = nullptr;
-  for (const std::string& path : assets_.FindAll(file, MusicEndings())) {
+  for (const std::string& path : assets_.FindAll(std::string(file), MusicEndings())) {
     chunk = Mix_LoadWAV(path.c_str());
     if (chunk) break;
     LogWarning("cannot play sound '" + path + "': " + Mix_GetError());
   }
   // A missing sound is remembered too, so it is looked for only once.
-  effects_[file] = chunk;
+  effects_.emplace(file, chunk);
   return chunk;
 }
 
-bool SdlAudio::DoPlayEffect(const std::string& file, bool loop, unsigned handle) {
+bool SdlAudio::DoPlayEffect(std::string_view file, bool loop, unsigned handle) {
   Mix_Chunk* chunk = Effect(file);
   if (!chunk) return false;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -172,7 +179,7 @@ void SdlAudio::DoStopAllEffects() {
   channelHandles_.assign(channelHandles_.size(), 0);
 }
 
-void SdlAudio::DoUnloadEffect(const std::string& file) {
+void SdlAudio::DoUnloadEffect(std::string_view file) {
   auto found = effects_.find(file);
   if (found == effects_.end()) return;
   // Freeing a chunk halts the channels still playing it.

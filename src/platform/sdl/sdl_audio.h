@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
@@ -36,29 +37,31 @@ class SdlAudio final : public Audio {
   void WaitUntilOpened();
   bool Available() const { return state_ == State::kOpen; }
 
-  void PlayMusic(const std::string& file, bool loop) override;
+  void PlayMusic(std::string_view file, bool loop) override;
   void StopMusic() override;
-  unsigned PlayEffect(const std::string& file, bool loop) override;
+  unsigned PlayEffect(std::string_view file, bool loop) override;
   void StopEffect(unsigned handle) override;
   void StopAllEffects() override;
-  void PreloadEffect(const std::string& file) override;
-  void UnloadEffect(const std::string& file) override;
+  void PreloadEffect(std::string_view file) override;
+  void UnloadEffect(std::string_view file) override;
 
  private:
   enum class State { kWaiting, kOpen, kSilent };
   // Opens the device on the calling thread; the state it leaves is kOpen or kSilent.
   void OpenDevice();
-  // True when the call was queued (the device is still opening) or dropped (there is none);
-  // false when it is to be done now.
-  bool Queued(std::function<void()> call);
+  bool Open() const { return state_ == State::kOpen; }
+  // For a call made before the device is open: queues it while the device is still opening,
+  // drops it when there is none, and does it at once when the device has just opened. False
+  // when dropped. Calls made once it is open go straight through, copying nothing.
+  bool Later(std::function<void()> call);
 
-  void DoPlayMusic(const std::string& file, bool loop);
+  void DoPlayMusic(std::string_view file, bool loop);
   void DoStopMusic();
-  bool DoPlayEffect(const std::string& file, bool loop, unsigned handle);
+  bool DoPlayEffect(std::string_view file, bool loop, unsigned handle);
   void DoStopEffect(unsigned handle);
   void DoStopAllEffects();
-  void DoUnloadEffect(const std::string& file);
-  Mix_Chunk* Effect(const std::string& file);
+  void DoUnloadEffect(std::string_view file);
+  Mix_Chunk* Effect(std::string_view file);
 
   AssetLocator& assets_;
   std::atomic<State> state_{State::kWaiting};
@@ -67,7 +70,7 @@ class SdlAudio final : public Audio {
   // An SDL thread, so SDL frees what it keeps per thread (its error text) when it ends.
   SDL_Thread* opener_ = nullptr;
   Mix_Music* music_ = nullptr;
-  std::map<std::string, Mix_Chunk*> effects_;
+  std::map<std::string, Mix_Chunk*, std::less<>> effects_;
   // The handle each channel was last started with, so a stale handle never stops the effect
   // that took its channel over.
   std::vector<unsigned> channelHandles_;

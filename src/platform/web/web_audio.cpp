@@ -95,17 +95,18 @@ WebAudio::WebAudio(std::string assetFolder, CallLog& log)
   dd_audio_start();
 }
 
-std::string WebAudio::PathOf(const std::string& file) {
-  for (const std::string& name : SoundFileCandidates(file)) {
+std::string WebAudio::PathOf(std::string_view file) {
+  const std::string asked(file);
+  for (const std::string& name : SoundFileCandidates(asked)) {
     const std::string path = folder_ + "/" + name;
     if (IsFile(path)) return path;
   }
   static std::set<std::string> reported;
-  if (reported.insert(file).second) LogWarning("missing asset '" + file + "'");
+  if (reported.insert(asked).second) LogWarning("missing asset '" + asked + "'");
   return "";
 }
 
-void WebAudio::PlayMusic(const std::string& file, bool loop) {
+void WebAudio::PlayMusic(std::string_view file, bool loop) {
   record_.PlayMusic(file, loop);
   dd_audio_stop(0);
   const std::string path = PathOf(file);
@@ -117,7 +118,7 @@ void WebAudio::StopMusic() {
   dd_audio_stop(0);
 }
 
-unsigned WebAudio::PlayEffect(const std::string& file, bool loop) {
+unsigned WebAudio::PlayEffect(std::string_view file, bool loop) {
   const unsigned handle = record_.PlayEffect(file, loop);
   const std::string path = PathOf(file);
   if (!path.empty()) dd_audio_play(path.c_str(), loop ? 1 : 0, static_cast<int>(handle));
@@ -134,11 +135,11 @@ void WebAudio::StopAllEffects() {
   dd_audio_stop_all();
 }
 
-void WebAudio::PreloadEffect(const std::string& file) {
+void WebAudio::PreloadEffect(std::string_view file) {
   record_.PreloadEffect(file);
 }
 
-void WebAudio::UnloadEffect(const std::string& file) {
+void WebAudio::UnloadEffect(std::string_view file) {
   record_.UnloadEffect(file);
   const std::string path = PathOf(file);
   if (!path.empty()) dd_audio_forget(path.c_str());

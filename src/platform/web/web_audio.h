@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/headless/call_log.h"
@@ -17,17 +18,17 @@ class WebAudio final : public Audio {
  public:
   WebAudio(std::string assetFolder, CallLog& log);
 
-  void PlayMusic(const std::string& file, bool loop) override;
+  void PlayMusic(std::string_view file, bool loop) override;
   void StopMusic() override;
-  unsigned PlayEffect(const std::string& file, bool loop) override;
+  unsigned PlayEffect(std::string_view file, bool loop) override;
   void StopEffect(unsigned handle) override;
   void StopAllEffects() override;
-  void PreloadEffect(const std::string& file) override;
-  void UnloadEffect(const std::string& file) override;
+  void PreloadEffect(std::string_view file) override;
+  void UnloadEffect(std::string_view file) override;
 
  private:
   // The packed file for a sound name, whatever ending the game gives it; "" when none.
-  std::string PathOf(const std::string& file);
+  std::string PathOf(std::string_view file);
 
   std::string folder_;
   RecordingAudio record_;
