@@ -83,36 +83,36 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::PlayMusic(std::string_view file, bool loop) {
-  if (Open()) return DoPlayMusic(file, loop);
+  if (Available()) return DoPlayMusic(file, loop);
   Later([=, file = std::string(file)] { DoPlayMusic(file, loop); });
 }
 
 void SdlAudio::StopMusic() {
-  if (Open()) return DoStopMusic();
+  if (Available()) return DoStopMusic();
   Later([this] { DoStopMusic(); });
 }
 
 unsigned SdlAudio::PlayEffect(std::string_view file, bool loop) {
   if (state_ == State::kSilent) return 0;
   const unsigned handle = nextHandle_++;
-  if (Open()) return DoPlayEffect(file, loop, handle) ? handle : 0;
+  if (Available()) return DoPlayEffect(file, loop, handle) ? handle : 0;
   // A queued effect has its handle at once, to stop it with even before it plays.
   return Later([=, file = std::string(file)] { DoPlayEffect(file, loop, handle); }) ? handle : 0;
 }
 
 void SdlAudio::StopEffect(unsigned handle) {
   if (handle == 0) return;
-  if (Open()) return DoStopEffect(handle);
+  if (Available()) return DoStopEffect(handle);
   Later([=] { DoStopEffect(handle); });
 }
 
 void SdlAudio::StopAllEffects() {
-  if (Open()) return DoStopAllEffects();
+  if (Available()) return DoStopAllEffects();
   Later([this] { DoStopAllEffects(); });
 }
 
 void SdlAudio::PreloadEffect(std::string_view file) {
-  if (Open()) {
+  if (Available()) {
     Effect(file);
     return;
   }
@@ -120,7 +120,7 @@ void SdlAudio::PreloadEffect(std::string_view file) {
 }
 
 void SdlAudio::UnloadEffect(std::string_view file) {
-  if (Open()) return DoUnloadEffect(file);
+  if (Available()) return DoUnloadEffect(file);
   Later([=, file = std::string(file)] { DoUnloadEffect(file); });
 }
 

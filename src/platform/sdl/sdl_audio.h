@@ -49,7 +49,6 @@ class SdlAudio final : public Audio {
   enum class State { kWaiting, kOpen, kSilent };
   // Opens the device on the calling thread; the state it leaves is kOpen or kSilent.
   void OpenDevice();
-  bool Open() const { return state_ == State::kOpen; }
   // For a call made before the device is open: queues it while the device is still opening,
   // drops it when there is none, and does it at once when the device has just opened. False
   // when dropped. Calls made once it is open go straight through, copying nothing.
