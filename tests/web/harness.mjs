@@ -1,5 +1,6 @@
 // What every browser test shares: the assembled site served on localhost, Debian's Chromium
-// started headless through playwright-core, and an emulated phone.
+// started headless through playwright-core, and an emulated phone. The helpers that only talk to
+// the page through `page.evaluate` serve the other engines' drivers too.
 
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -130,13 +131,33 @@ export async function OpenGame(context, base, query = "") {
   return page;
 }
 
+export const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls `probe` in the page until it returns something truthy, and returns that. A page being
+// replaced by a navigation has no document to ask for a moment; its errors count only at the end.
+export async function Until(page, what, probe, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  let failure;
+  while (Date.now() < deadline) {
+    try {
+      const value = await page.evaluate(probe);
+      if (value) return value;
+      failure = undefined;
+    } catch (error) {
+      failure = error;
+    }
+    await Sleep(100);
+  }
+  throw new Error(`waited ${seconds} s for ${what}${failure ? `: ${failure.message}` : ""}`);
+}
+
 export async function WaitReady(page) {
-  await page.waitForFunction(() => window.diceDelve !== undefined);
+  await Until(page, "the game's automation handle", () => window.diceDelve !== undefined);
   await page.evaluate(() => window.diceDelve.ready);
 }
 
 export async function PageMessages(page) {
-  return page.$$eval("#messages .message span", (spans) => spans.map((s) => s.textContent));
+  return page.evaluate(() => [...document.querySelectorAll("#messages .message span")].map((s) => s.textContent));
 }
 
 // How far apart two pictures of the stage are, seen at the game's design size and softened by a
@@ -181,8 +202,8 @@ export async function ClosestPicture(page, picture, candidates, tolerance = 40) 
 
 // The stage's box on the page, in CSS pixels.
 export function StageBox(page) {
-  return page.$eval("#stage", (canvas) => {
-    const r = canvas.getBoundingClientRect();
+  return page.evaluate(() => {
+    const r = document.getElementById("stage").getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
 }

@@ -1,7 +1,8 @@
 // Real touches on the stage at the game's design points (320 × 480, origin at the bottom left,
-// as in the headless scripts), and waiting on the game's own state.
+// as in the headless scripts), and waiting on the game's own state. `page` is anything with
+// `evaluate` and `touchscreen.tap`: playwright's and puppeteer's pages, or the WebDriver one.
 
-import { StageBox } from "./harness.mjs";
+import { Sleep, StageBox } from "./harness.mjs";
 
 const kSlack = 3;
 
@@ -19,7 +20,7 @@ export async function WaitState(page, what, test, seconds = 10) {
   while (Date.now() < deadline) {
     state = await page.evaluate(() => window.diceDelve.state());
     if (test(state)) return state;
-    await page.waitForTimeout(100);
+    await Sleep(100);
   }
   throw new Error(`waited ${seconds} s for ${what}; the game is at ${JSON.stringify(state)}`);
 }
