@@ -78,6 +78,7 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
                               file, why);
   };
   if (options.autoplay) {
+    calls.StopKeeping();
     const RunStateSource runState = hooks.runState;
     ScriptRunner frames(director, clock, calls, std::cout, std::move(hooks));
     return AutoplayHeadless(options, director, frames, runState);

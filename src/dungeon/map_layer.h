@@ -274,7 +274,11 @@ class MapLayer : public Layer {
 
  private:
   void ScaleButton(Node* node, float scale);
+  // Leaves through the result screen; the run's music ends here, so that releasing the layer
+  // after the fade cannot silence what the next screen has started.
+  void LeaveRunFor(const char* scene, float fadeSeconds);
   ActionPtr dieRolling_;
+  bool leftThroughResult_ = false;
   bool heroFrameBuilt_ = false;
 };
 

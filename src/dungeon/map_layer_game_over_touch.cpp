@@ -9,6 +9,7 @@
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/data_keys.h"
+#include "state/game_sound.h"
 
 namespace dd {
 
@@ -57,18 +58,24 @@ void MapLayer::ResultShopReleased() {
   // The scene change does not wait for the button to scale back.
   if (resultPanel) ReleaseButtonThen(resultPanel->GetChildByTag(kShopTag), nullptr);
   const ResultExitChoice exit = ShopButtonExit(run.dungeonLevel, run.bossKilled, GameClearOk());
-  if (exit.to == ResultExit::kShop) SwitchScene("Shop", exit.fadeSeconds);
+  if (exit.to == ResultExit::kShop) LeaveRunFor("Shop", exit.fadeSeconds);
 }
 
 void MapLayer::ResultBackReleased() {
   run.resultBackPressed = false;
   const ResultExitChoice exit = BackButtonExit(run.dungeonLevel, run.bossKilled, GameClearOk());
   if (exit.to == ResultExit::kEnding) {
-    SwitchScene("EndingScene", exit.fadeSeconds);
+    LeaveRunFor("EndingScene", exit.fadeSeconds);
     return;
   }
   if (resultPanel) ReleaseButtonThen(resultPanel->GetChildByTag(kBackTag), nullptr);
-  SwitchScene("RankScene", exit.fadeSeconds);
+  LeaveRunFor("RankScene", exit.fadeSeconds);
+}
+
+void MapLayer::LeaveRunFor(const char* scene, float fadeSeconds) {
+  StopMusic();
+  leftThroughResult_ = true;
+  SwitchScene(scene, fadeSeconds);
 }
 
 }  // namespace dd

@@ -81,7 +81,7 @@ MapLayer::~MapLayer() {
   if (Audio* audio = Platform().audio) {
     for (const char* effect : kWalkSoundEffects) audio->UnloadEffect(effect);
   }
-  StopMusic();
+  if (!leftThroughResult_) StopMusic();
 }
 
 std::shared_ptr<Scene> MapLayer::scene() {

@@ -182,17 +182,20 @@ TEST_F(RunEndScreenTest, ButtonsLeadToTheHubTheShopOrOnceTheEnding) {
     Vec2 button;
     const char* scene;
     float fade;
+    const char* musicAfterFade;  // the run's release must not stop what the next screen plays
   } cases[] = {
-      {"back after a death", 3, false, false, kBack, "RankScene", 1.0f},
-      {"shop after a death", 3, false, false, kShop, "Shop", 0.1f},
-      {"first final victory: back plays the ending", 10, true, false, kBack, "EndingScene", 0.1f},
-      {"first final victory: the shop is shut", 10, true, false, kShop, "MapLayer", 0.0f},
-      {"later final victory: back to the hub", 10, true, true, kBack, "RankScene", 1.0f},
-      {"later final victory: shop open", 10, true, true, kShop, "Shop", 0.1f},
+      {"back after a death", 3, false, false, kBack, "RankScene", 1.0f, ""},
+      {"shop after a death", 3, false, false, kShop, "Shop", 0.1f, ""},
+      {"first final victory: back plays the ending", 10, true, false, kBack, "EndingScene", 0.1f,
+       "bg_ending.mp3"},
+      {"first final victory: the shop is shut", 10, true, false, kShop, "MapLayer", 0.0f, ""},
+      {"later final victory: back to the hub", 10, true, true, kBack, "RankScene", 1.0f, ""},
+      {"later final victory: shop open", 10, true, true, kShop, "Shop", 0.1f, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     store->SetBool(keys::GameClearOk(), c.cleared);
+    game.audio.StopMusic();  // the last row's ending music
     MapLayer* layer = StartRun(c.level, 3);
     layer->run.bossKilled = c.boss;
     layer->GameOver();
@@ -205,6 +208,7 @@ TEST_F(RunEndScreenTest, ButtonsLeadToTheHubTheShopOrOnceTheEnding) {
     }
     engine.Wait(1.1);
     EXPECT_FALSE(engine.director.InTransition());
+    EXPECT_EQ(game.audio.Music(), c.musicAfterFade);
   }
 }
 

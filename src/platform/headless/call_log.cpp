@@ -6,6 +6,7 @@
 namespace dd {
 
 void CallLog::Add(const std::string& kind, const std::string& arg) {
+  if (!keeping_) return;
   calls_.push_back(arg.empty() ? kind : kind + " " + arg);
 }
 

@@ -16,9 +16,16 @@ class CallLog {
   const std::vector<std::string>& Calls() const { return calls_; }
   // How many recorded calls (since the last Take) equal the given one exactly.
   int Count(const std::string& call) const;
+  // A session whose calls nobody asks for (the headless autopilot's) keeps none: over thousands
+  // of runs they would only pile up.
+  void StopKeeping() {
+    keeping_ = false;
+    calls_.clear();
+  }
 
  private:
   std::vector<std::string> calls_;
+  bool keeping_ = true;
 };
 
 }  // namespace dd
