@@ -11,7 +11,8 @@ namespace dd {
 namespace {
 
 struct AutoplayGame : bench::HeadlessGame {
-  AutoplayGame() : HeadlessGame(1700007919) {}
+  // As `--headless --autoplay` does, the sound calls nobody reads are not kept.
+  AutoplayGame() : HeadlessGame(1700007919) { calls.StopKeeping(); }
 
   // Plays to the end of the next run; returns the game seconds it took.
   double NextRun() {
@@ -20,17 +21,12 @@ struct AutoplayGame : bench::HeadlessGame {
     while (session.Log().Runs().size() == runs) {
       session.Frame(static_cast<double>(runner.Frames()) / kFramesPerSecond);
       runner.AdvanceFrames(1);
-      if (calls.Calls().size() > 1000) calls.Take();
     }
     return static_cast<double>(runner.Frames() - start) / kFramesPerSecond;
   }
 
   AutoplaySession session{director, Strategy(), [this] {
                             AutoplaySession::Hooks hooks;
-                            hooks.runState = [this]() -> std::optional<nlohmann::json> {
-                              Scene* scene = director.RunningScene();
-                              return scene ? game->RunState(*scene) : std::nullopt;
-                            };
                             hooks.facts = [] { return FactsFrom(g_Info); };
                             return hooks;
                           }()};

@@ -50,8 +50,7 @@ bool WriteReport(const CommandLine& options, const AutoplaySession& session,
 
 }  // namespace
 
-std::unique_ptr<AutoplaySession> StartAutopilot(const CommandLine& options, Director& director,
-                                                RunStateSource runState) {
+std::unique_ptr<AutoplaySession> StartAutopilot(const CommandLine& options, Director& director) {
   Strategy strategy;
   std::string error;
   if (!LoadStrategy(options.strategy, &strategy, &error)) {
@@ -59,14 +58,12 @@ std::unique_ptr<AutoplaySession> StartAutopilot(const CommandLine& options, Dire
     return nullptr;
   }
   AutoplaySession::Hooks hooks;
-  hooks.runState = std::move(runState);
   hooks.facts = [] { return FactsFrom(g_Info); };
   return std::make_unique<AutoplaySession>(director, strategy, std::move(hooks));
 }
 
-int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunner& frames,
-                     const RunStateSource& runState) {
-  std::unique_ptr<AutoplaySession> pilot = StartAutopilot(options, director, runState);
+int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunner& frames) {
+  std::unique_ptr<AutoplaySession> pilot = StartAutopilot(options, director);
   if (!pilot) return 2;
   AutoplaySession& session = *pilot;
 

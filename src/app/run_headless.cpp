@@ -79,9 +79,8 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
   };
   if (options.autoplay) {
     calls.StopKeeping();
-    const RunStateSource runState = hooks.runState;
     ScriptRunner frames(director, clock, calls, std::cout, std::move(hooks));
-    return AutoplayHeadless(options, director, frames, runState);
+    return AutoplayHeadless(options, director, frames);
   }
   ScriptRunner runner(director, clock, calls, std::cout, std::move(hooks));
   return runner.Run(script, std::cerr);

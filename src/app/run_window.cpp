@@ -59,10 +59,7 @@ int RunInWindow(const CommandLine& options, GameHooks& game, const std::function
   // The demo: the autopilot plays until the player touches the screen or presses a key.
   std::unique_ptr<AutoplaySession> demo;
   if (options.autoplay) {
-    demo = StartAutopilot(options, director, [&]() -> std::optional<nlohmann::json> {
-      Scene* scene = director.RunningScene();
-      return scene ? game.RunState(*scene) : std::nullopt;
-    });
+    demo = StartAutopilot(options, director);
     if (!demo) return 2;
     callbacks.frame = [&] {
       if (demo && !director.Paused()) demo->Frame(static_cast<double>(clock.NowSeconds()));

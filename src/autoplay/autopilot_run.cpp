@@ -27,14 +27,14 @@ int BestAffordableSkill(const PartyFacts& facts, int character, int mp) {
 }  // namespace
 
 Gesture Autopilot::Run(const ScreenView& view, const PartyFacts& facts) {
-  if (view.RunFlag("resultShown")) return Result(view);
-  if (view.RunFlag("battleResultShown")) return Gesture::Tap(places::kAnywhere);
-  if (view.RunFlag("popupOpen") || view.Text("Do you want to exit the dungeon")) {
+  if (view.run->resultShown) return Result(view);
+  if (view.run->battleResultShown) return Gesture::Tap(places::kAnywhere);
+  if (view.run->popupOpen || view.Text("Do you want to exit the dungeon")) {
     return RunNotice(view);
   }
-  if (view.RunFlag("chestWaiting")) return Gesture::Tap(places::kChest);
-  if (view.RunFlag("inPub")) return Pub(view);
-  if (view.RunFlag("inBattle")) return Battle(view, facts);
+  if (view.run->chestWaiting) return Gesture::Tap(places::kChest);
+  if (view.run->inPub) return Pub(view);
+  if (view.run->inBattle) return Battle(view, facts);
   return Walk(view, facts);
 }
 
@@ -44,10 +44,10 @@ Gesture Autopilot::RunNotice(const ScreenView& view) {
   if (!yes) return Gesture::Wait(kGlanceFrames);
   bool answer = true;  // OK, or yes
   if (no && view.Text("Do you want to exit the dungeon")) {
-    answer = Below(view.RunInt("hp"), view.RunInt("maxHp"), strategy_.exitBelowHpPercent);
+    answer = Below(view.run->hp, view.run->maxHp, strategy_.exitBelowHpPercent);
   } else if (no && view.Text("taverns were found")) {
-    answer = view.RunInt("runMoney") >= kPubSpinPrice &&
-             view.RunInt("runMoney") > strategy_.pubSpinsAboveGold;
+    answer =
+        view.run->runMoney >= kPubSpinPrice && view.run->runMoney > strategy_.pubSpinsAboveGold;
   } else if (no && view.Text("Do you want to hire")) {
     answer = strategy_.takeHires;
   }
@@ -55,9 +55,9 @@ Gesture Autopilot::RunNotice(const ScreenView& view) {
 }
 
 Gesture Autopilot::Pub(const ScreenView& view) {
-  if (view.RunFlag("reelsSpinning")) return Gesture::Tap(places::kAction);
-  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlanceFrames);
-  const int purse = view.RunInt("runMoney");
+  if (view.run->reelsSpinning) return Gesture::Tap(places::kAction);
+  if (view.run->actionRunning) return Gesture::WaitForRun(kGlanceFrames);
+  const int purse = view.run->runMoney;
   if (purse >= kPubSpinPrice && purse > strategy_.pubSpinsAboveGold) {
     return Gesture::Tap(places::kAction);
   }
@@ -66,14 +66,14 @@ Gesture Autopilot::Pub(const ScreenView& view) {
 
 bool Autopilot::UseFromBag(const ScreenView& view, const PartyFacts& facts, Gesture* gesture) {
   float cellX = -1;
-  if (facts.hpPotions > 0 && view.RunInt("hp") < view.RunInt("maxHp") &&
-      Below(view.RunInt("hp"), view.RunInt("maxHp"), strategy_.hpPotionBelowPercent)) {
+  if (facts.hpPotions > 0 && view.run->hp < view.run->maxHp &&
+      Below(view.run->hp, view.run->maxHp, strategy_.hpPotionBelowPercent)) {
     cellX = 0;
-  } else if (facts.mpPotions > 0 && view.RunInt("mp") < view.RunInt("maxMp") &&
-             Below(view.RunInt("mp"), view.RunInt("maxMp"), strategy_.mpPotionBelowPercent)) {
+  } else if (facts.mpPotions > 0 && view.run->mp < view.run->maxMp &&
+             Below(view.run->mp, view.run->maxMp, strategy_.mpPotionBelowPercent)) {
     cellX = 105;
-  } else if (facts.bombs > 0 && view.RunFlag("inBattle") && strategy_.bombAtMonsterHp > 0 &&
-             view.RunInt("monsterHp") >= strategy_.bombAtMonsterHp) {
+  } else if (facts.bombs > 0 && view.run->inBattle && strategy_.bombAtMonsterHp > 0 &&
+             view.run->monsterHp >= strategy_.bombAtMonsterHp) {
     cellX = 210;
   }
   const ViewButton* item = cellX >= 0 ? view.Button(pictures::kShopIcons, cellX, 0) : nullptr;
@@ -90,13 +90,13 @@ bool Autopilot::UseFromBag(const ScreenView& view, const PartyFacts& facts, Gest
 }
 
 Gesture Autopilot::Battle(const ScreenView& view, const PartyFacts& facts) {
-  if (view.RunFlag("reelsSpinning")) return Gesture::Tap(places::kAction);
-  if (view.RunFlag("actionRunning")) return Gesture::Wait(kGlanceFrames);
+  if (view.run->reelsSpinning) return Gesture::Tap(places::kAction);
+  if (view.run->actionRunning) return Gesture::WaitForRun(kGlanceFrames);
   Gesture gesture;
   if (UseFromBag(view, facts, &gesture)) return gesture;
 
-  const int hero = view.RunInt("hero");
-  const int skill = BestAffordableSkill(facts, hero, view.RunInt("mp"));
+  const int hero = view.run->hero;
+  const int skill = BestAffordableSkill(facts, hero, view.run->mp);
   const std::vector<const ViewButton*> menu = view.Buttons(pictures::kSkillIcons);
   if (!menu.empty()) {
     for (const ViewButton* item : menu) {
@@ -107,9 +107,9 @@ Gesture Autopilot::Battle(const ScreenView& view, const PartyFacts& facts) {
     skillTried_ = true;
     return Gesture::Tap(places::kHero);
   }
-  const int chancePrice = view.RunInt("level") * 10;
+  const int chancePrice = view.run->level * 10;
   if (strategy_.chanceAtGoldTimes > 0 && !chanceTried_ &&
-      view.RunInt("runMoney") >= chancePrice * strategy_.chanceAtGoldTimes) {
+      view.run->runMoney >= chancePrice * strategy_.chanceAtGoldTimes) {
     chanceTried_ = true;
     return Gesture::Tap(places::kLeft);
   }
@@ -124,8 +124,7 @@ Gesture Autopilot::Walk(const ScreenView& view, const PartyFacts& facts) {
       return Gesture::Tap(shown.centre);
     }
   }
-  if (view.RunFlag("diceBusy") || view.RunFlag("actionRunning"))
-    return Gesture::Wait(kGlanceFrames);
+  if (view.run->diceBusy || view.run->actionRunning) return Gesture::Wait(kGlanceFrames);
   Gesture gesture;
   if (UseFromBag(view, facts, &gesture)) return gesture;
   hunchbackTaps_ = 0;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <optional>
 
 #include "autoplay/autopilot.h"
 #include "autoplay/gesture.h"
 #include "autoplay/run_log.h"
+#include "autoplay/run_view.h"
 
 namespace dd {
 
 class Director;
+class Scene;
 
 // The autopilot at the controls of a director: once a frame it plays the touches of its current
 // gesture and, when that is done, looks at the screen and picks the next one. The window and the
@@ -18,8 +18,6 @@ class Director;
 class AutoplaySession {
  public:
   struct Hooks {
-    // The run fields of the state line while a run is on screen.
-    std::function<std::optional<nlohmann::json>()> runState;
     // What the screens show of the party (gold, counters, levels).
     std::function<PartyFacts()> facts;
     // Every screen the autopilot looks at, and every run it finishes (for watchers and tests).
@@ -40,12 +38,21 @@ class AutoplaySession {
   double SecondsSinceProgress(double now) const;
 
  private:
+  void Look(double now);
+  // True while a wait for the run has seen none of its figures move.
+  bool RunUnchanged() const;
+
   Director& director_;
   Autopilot pilot_;
   Hooks hooks_;
   GesturePlayer player_;
   RunLog log_;
   double startedAt_ = -1;
+  // What the last look saw, for a wait that lasts until the run moves on.
+  bool waitingForRun_ = false;
+  long framesWaitedForRun_ = 0;
+  const Scene* lookedScene_ = nullptr;
+  std::optional<RunView> lookedRun_;
 };
 
 }  // namespace dd

@@ -14,6 +14,12 @@ Gesture Gesture::Wait(long frames) {
   return g;
 }
 
+Gesture Gesture::WaitForRun(long frames) {
+  Gesture g = Wait(frames);
+  g.untilRunChanges = true;
+  return g;
+}
+
 Gesture Gesture::Tap(Vec2 point) {
   Gesture g;
   g.kind = Kind::kTap;

@@ -19,8 +19,12 @@ struct Gesture {
   Vec2 from;
   Vec2 to;
   long frames = 1;  // wait: its length; hold: how long the finger stays down
+  // A wait for the run to move on (a turn playing out): it goes on while every figure of the
+  // run stays as it was, so nothing is looked at twice.
+  bool untilRunChanges = false;
 
   static Gesture Wait(long frames);
+  static Gesture WaitForRun(long frames);
   static Gesture Tap(Vec2 point);
   static Gesture Tap(const Rect& area);  // at the area's centre
   static Gesture Hold(Vec2 point, long frames);

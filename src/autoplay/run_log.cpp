@@ -11,21 +11,19 @@ bool RunLog::Watch(const ScreenView& view, double now) {
     closed_ = false;
     startedAt_ = now;
     current_ = RunRecord();
-    current_.level = view.RunInt("level");
-    current_.area = view.RunInt("area");
-    current_.hero = view.RunInt("hero");
+    current_.level = view.run->level;
+    current_.area = view.run->area;
+    current_.hero = view.run->hero;
   }
   if (!inRun_) return false;
-  if (onRun && !closed_ && view.RunFlag("resultShown")) {
+  if (onRun && !closed_ && view.run->resultShown) {
     closed_ = true;
-    current_.result = view.RunFlag("bossKilled") ? "clear"
-                      : view.RunInt("hp") <= 0   ? "death"
-                                                 : "exit";
+    current_.result = view.run->bossKilled ? "clear" : view.run->hp <= 0 ? "death" : "exit";
     current_.gameSeconds = now - startedAt_;
-    current_.goldGained = view.RunInt("moneyGained");
-    current_.score = view.RunInt("totalScore");
-    current_.goldAfter = view.RunInt("runMoney");
-    current_.squaresMoved = view.RunInt("squaresMoved");
+    current_.goldGained = view.run->moneyGained;
+    current_.score = view.run->totalScore;
+    current_.goldAfter = view.run->runMoney;
+    current_.squaresMoved = view.run->squaresMoved;
     runs_.push_back(current_);
     lastEnd_ = now;
     return true;

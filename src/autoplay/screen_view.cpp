@@ -130,21 +130,12 @@ const std::string* ScreenView::Text(const std::string& part) const {
   return nullptr;
 }
 
-int ScreenView::RunInt(const char* field) const {
-  if (!run || !run->contains(field) || !(*run)[field].is_number()) return 0;
-  return (*run)[field].get<int>();
-}
-
-bool ScreenView::RunFlag(const char* field) const {
-  return run && run->contains(field) && (*run)[field].is_boolean() && (*run)[field].get<bool>();
-}
-
-ScreenView ReadScreen(const Director& director, std::optional<nlohmann::json> run) {
+ScreenView ReadScreen(const Director& director) {
   ScreenView view;
   view.transition = director.InTransition();
-  view.run = std::move(run);
   if (Scene* scene = director.RunningScene()) {
     view.scene = scene->ClassName();
+    view.run = ReadRun(*scene);
     Reader(view).Visit(*scene, true);
   }
   return view;

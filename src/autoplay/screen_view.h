@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/run_view.h"
 #include "platform/engine/geometry.h"
 
 namespace dd {
@@ -30,12 +30,12 @@ struct ViewPicture {
   Vec2 centre;
 };
 
-// What the autopilot may know: the screen as a player sees it — the scene, the run's fields of
-// the state line, the buttons, pictures and texts on show — and nothing of what is yet to come.
+// What the autopilot may know: the screen as a player sees it — the scene, the run's fields, the
+// buttons, pictures and texts on show — and nothing of what is yet to come.
 struct ScreenView {
   std::string scene;
   bool transition = false;
-  std::optional<nlohmann::json> run;
+  std::optional<RunView> run;
   std::vector<ViewButton> buttons;
   std::vector<ViewPicture> pictures;
   std::vector<std::string> texts;    // text labels
@@ -46,8 +46,6 @@ struct ScreenView {
   bool Shows(const std::string& picture, float cellX, float cellY) const;
   // The first shown text that contains `part`, or nullptr.
   const std::string* Text(const std::string& part) const;
-  int RunInt(const char* field) const;
-  bool RunFlag(const char* field) const;
 };
 
 // The pictures the autopilot looks for on screen.
@@ -62,7 +60,7 @@ constexpr const char* kHunchback = "img_event_99(230x210).png";
 constexpr const char* kItems = "img_item_equipments(74x74).png";  // frames on the top row
 }  // namespace pictures
 
-// Reads the running scene of the director.
-ScreenView ReadScreen(const Director& director, std::optional<nlohmann::json> run);
+// Reads the running scene of the director, the run's fields included when it is a run.
+ScreenView ReadScreen(const Director& director);
 
 }  // namespace dd

@@ -23,21 +23,20 @@ ViewButton Button(const char* picture, float cellX, float cellY, Vec2 centre, in
   return b;
 }
 
-nlohmann::json Battle(int hp, int maxHp, int mp) {
-  return {{"level", 2},
-          {"hero", 0},
-          {"hp", hp},
-          {"maxHp", maxHp},
-          {"mp", mp},
-          {"maxMp", 50},
-          {"inBattle", true},
-          {"runMoney", 100},
-          {"monsterHp", 80},
-          {"actionRunning", false},
-          {"reelsSpinning", false}};
+RunView Battle(int hp, int maxHp, int mp) {
+  RunView run;
+  run.level = 2;
+  run.hp = hp;
+  run.maxHp = maxHp;
+  run.mp = mp;
+  run.maxMp = 50;
+  run.inBattle = true;
+  run.runMoney = 100;
+  run.monsterHp = 80;
+  return run;
 }
 
-ScreenView RunScreen(nlohmann::json run) {
+ScreenView RunScreen(RunView run) {
   ScreenView view;
   view.scene = "MapLayer";
   view.run = std::move(run);
@@ -62,12 +61,12 @@ TEST(Autopilot, FightsByItsTable) {
 
   struct Case {
     const char* what;
-    nlohmann::json run;
+    RunView run;
     bool bagOpen;
     Vec2 expected;
   };
-  nlohmann::json spinning = Battle(90, 100, 0);
-  spinning["reelsSpinning"] = true;
+  RunView spinning = Battle(90, 100, 0);
+  spinning.reelsSpinning = true;
   const Case cases[] = {
       {"the reels spin: stop them", spinning, false, places::kAction},
       {"HP low, bag shut: open it", Battle(39, 100, 0), false, places::kBag},
@@ -120,8 +119,12 @@ TEST(Autopilot, AnswersTheRunsQuestionsByItsTable) {
   };
   for (const Case& c : cases) {
     Autopilot pilot{Strategy()};
-    ScreenView view =
-        RunScreen({{"hp", c.hp}, {"maxHp", 100}, {"runMoney", c.purse}, {"popupOpen", true}});
+    RunView run;
+    run.hp = c.hp;
+    run.maxHp = 100;
+    run.runMoney = c.purse;
+    run.popupOpen = true;
+    ScreenView view = RunScreen(run);
     view.texts.push_back(c.text);
     view.buttons.push_back(Button(pictures::kAnswers, 68, 0, kYes));
     view.buttons.push_back(Button(pictures::kAnswers, 136, 0, kNo));
@@ -178,7 +181,9 @@ TEST(Autopilot, StartsTheFirstAreaNotYetCleared) {
 // over the last boss) the back button, which leads on to the ending.
 TEST(Autopilot, LeavesTheResultScreenByTheShopOrElseByBack) {
   Autopilot pilot{Strategy()};
-  const ScreenView result = RunScreen({{"resultShown", true}, {"bossKilled", true}});
+  RunView won;
+  won.resultShown = won.bossKilled = true;
+  const ScreenView result = RunScreen(won);
   EXPECT_EQ(pilot.Next(result, PartyFacts()).kind, Gesture::Kind::kWait);
   ExpectTap(pilot.Next(result, PartyFacts()), places::kResultShop, "the shop");
   ExpectTap(pilot.Next(result, PartyFacts()), places::kResultBack, "back");

@@ -41,20 +41,13 @@ class AutoplaySoak : public ::testing::Test {
   }
   double Now() const { return static_cast<double>(frames_) * kFrame; }
 
-  std::optional<nlohmann::json> RunState() {
-    Scene* scene = game_.engine->director.RunningScene();
-    const MapLayer* run = scene ? MapLayer::Of(*scene) : nullptr;
-    if (!run) return std::nullopt;
-    return run->RunStateJson();
-  }
-
   // Holds the hub's lower arrow until the list's end, noting each row whose start button shows,
   // then brings the list back to the top.
   std::set<int> RowsReachableOnHub() {
     std::set<int> seen;
     Director& director = game_.engine->director;
     const auto look = [&] {
-      for (const ViewButton& b : ReadScreen(director, std::nullopt).buttons) {
+      for (const ViewButton& b : ReadScreen(director).buttons) {
         if (b.picture == pictures::kCommonButtons && b.cell.y == 132 && b.onScreen) {
           seen.insert(b.tag);
         }
@@ -89,20 +82,19 @@ void AutoplaySoak::Play(const Strategy& strategy, std::size_t runs) {
   AutoplaySession* sessionPtr = nullptr;
 
   AutoplaySession::Hooks hooks;
-  hooks.runState = [this] { return RunState(); };
   hooks.facts = [] { return FactsFrom(g_Info); };
   hooks.looked = [&](const ScreenView& view) {
     const bool arrived = view.scene != lastScene && !view.transition;
     if (!view.transition) lastScene = view.scene;
     if (view.run) {
-      const int hp = view.RunInt("hp");
-      const int mp = view.RunInt("mp");
-      ASSERT_LE(hp, view.RunInt("maxHp")) << "HP above its maximum";
-      ASSERT_LE(mp, view.RunInt("maxMp")) << "MP above its maximum";
+      const int hp = view.run->hp;
+      const int mp = view.run->mp;
+      ASSERT_LE(hp, view.run->maxHp) << "HP above its maximum";
+      ASSERT_LE(mp, view.run->maxMp) << "MP above its maximum";
       if (arrived) hiresAtRunStart = HiredMask(store);
       hiredThisRun = hiredThisRun || HiredMask(store) != hiresAtRunStart;
       if (!hiredThisRun) {
-        ASSERT_GE(view.RunInt("runMoney"), 0) << "the purse went below zero";
+        ASSERT_GE(view.run->runMoney, 0) << "the purse went below zero";
       }
     }
     if (!arrived) return;

@@ -9,25 +9,28 @@
 namespace dd {
 namespace {
 
-ScreenView Screen(const std::string& scene, nlohmann::json run = nullptr, bool fading = false) {
+ScreenView Screen(const std::string& scene, std::optional<RunView> run = std::nullopt,
+                  bool fading = false) {
   ScreenView view;
   view.scene = scene;
   view.transition = fading;
-  if (!run.is_null()) view.run = run;
+  view.run = run;
   return view;
 }
 
-nlohmann::json RunFields(bool result, bool boss, int hp) {
-  return {{"level", 3},
-          {"area", 2},
-          {"hero", 1},
-          {"hp", hp},
-          {"resultShown", result},
-          {"bossKilled", boss},
-          {"moneyGained", 250},
-          {"totalScore", 4100},
-          {"runMoney", 900},
-          {"squaresMoved", 17}};
+RunView RunFields(bool result, bool boss, int hp) {
+  RunView run;
+  run.level = 3;
+  run.area = 2;
+  run.hero = 1;
+  run.hp = hp;
+  run.resultShown = result;
+  run.bossKilled = boss;
+  run.moneyGained = 250;
+  run.totalScore = 4100;
+  run.runMoney = 900;
+  run.squaresMoved = 17;
+  return run;
 }
 
 TEST(RunLog, ARunEndsOnItsResultScreenAndSaysHowItEnded) {
