@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "effect_frame.h"
 #include "icons.h"
 #include "painters.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 using namespace palette;
 
-struct Frame {
-  double w, h, t;
-  int index, count;
-};
+using Frame = EffectFrame;
 
 void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
   RadialGlow(cr, x, y, r, c, a);
@@ -114,79 +112,6 @@ void DragonFire(cairo_t* cr, const Frame& f) {
     double spread = f.h * (0.08 + 0.3 * p);
     double y = f.h / 2 + std::sin(i * 1.7 + f.index) * spread * 0.5;
     Flames(cr, x, y, 14 + spread * 0.8, i * 7 + f.index, fade * (1 - p * 0.3));
-  }
-}
-
-// Thin wedges of light from the centre, fading along their length.
-void LightRays(cairo_t* cr, double cx, double cy, double reach, int count, double turn,
-               double alpha) {
-  for (int i = 0; i < count; ++i) {
-    const double a = turn + i * 2 * M_PI / count;
-    cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, reach, a - 0.06, a + 0.06);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.8, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.75, 0.3, 0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-  }
-}
-
-// A burst of fire and light: a white-hot core that swells and cools, tongues of flame that push
-// out and redden, rays and sparks in the first moments. Every layer is a glow whose rim is
-// transparent, so the burst never shows an edge, however far it is scaled up.
-void Explosion(cairo_t* cr, const Frame& f) {
-  const double s = std::min(f.w, f.h);
-  const double cx = f.w / 2, cy = f.h / 2;
-  const double grow = 0.35 + 0.65 * std::sqrt(f.t);
-  const double fade = 1 - 0.85 * f.t;
-  const Rgb hot = Hex(0xffe27a), flame = Hex(0xff8a2a), ember = Hex(0xff4a1a);
-  Glow(cr, cx, cy, s * 0.5 * grow, ember, 0.5 * fade);
-  for (int i = 0; i < 9; ++i) {
-    const double a = i * 2 * M_PI / 9 + Hash01(800, i) * 0.5;
-    const double d = s * (0.1 + 0.16 * grow) * (0.85 + 0.3 * Hash01(801, i));
-    Glow(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, s * (0.08 + 0.1 * grow),
-         Mix(hot, flame, f.t), 0.8 * fade);
-  }
-  if (f.t < 0.7) LightRays(cr, cx, cy, s * (0.3 + 0.18 * f.t), 10, f.t, 0.9 * (1 - f.t / 0.7));
-  Glow(cr, cx, cy, s * 0.3 * grow, hot, 0.95 * fade);
-  Glow(cr, cx, cy, s * (0.17 - 0.08 * f.t), {1, 1, 1}, 1 - 0.9 * f.t);
-  for (int i = 0; i < 10; ++i) {
-    const double a = Hash01(802, i) * 2 * M_PI;
-    const double d = s * (0.12 + 0.3 * f.t) * (0.7 + 0.3 * Hash01(803, i));
-    StarPath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 4, 1.3, 4, a);
-    SetColor(cr, Hex(0xfff6d0), 1 - f.t);
-    cairo_fill(cr);
-  }
-}
-
-void Ball(cairo_t* cr, const Frame& f, Rgb core, Rgb edge) {
-  const double cx = f.w * 0.66, cy = f.h / 2, r = f.h * 0.3;
-  for (int i = 1; i <= 4; ++i) Glow(cr, cx - i * r * 0.7, cy, r * (1 - i * 0.18), edge, 0.4);
-  Glow(cr, cx, cy, r * 1.5, edge, 0.8);
-  cairo_arc(cr, cx, cy, r * 0.7, 0, 2 * M_PI);
-  SetColor(cr, core);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, f.index * M_PI / 4);
-  StarPath(cr, 0, 0, r * 1.1, r * 0.4, 4);
-  SetColor(cr, core, 0.7);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void Thunderball(cairo_t* cr, const Frame& f) {
-  Ball(cr, f, Hex(0xfff6a0), Hex(0x8a7aff));
-  const double cx = f.w * 0.66, cy = f.h / 2;
-  for (int i = 0; i < 3; ++i) {
-    double a = Hash01(500 + f.index, i) * 2 * M_PI;
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 10 + 4);
-    cairo_line_to(cr, cx + std::cos(a) * 26, cy + std::sin(a) * 22);
-    Stroke(cr, Hex(0xffffa0), 0.9, 2.5);
   }
 }
 
@@ -304,9 +229,9 @@ void PaintEffect(cairo_t* cr, const Cell& cell) {
   if (name == "claw") return Claw(cr, f);
   if (name == "dragon_fire") return DragonFire(cr, f);
   if (name == "explosion") return Explosion(cr, f);
-  if (name == "fireball") return Ball(cr, f, Hex(0xffe08a), Hex(0xff5a1a));
+  if (name == "fireball") return Fireball(cr, f);
   if (name == "thunderball") return Thunderball(cr, f);
-  if (name == "iceball") return Ball(cr, f, Hex(0xeaf8ff), Hex(0x4ab0ff));
+  if (name == "iceball") return Iceball(cr, f);
   if (name == "meteor") return Meteor(cr, f);
   if (name == "aura") return Aura(cr, f);
   if (name == "dizzy") return Dizzy(cr, f);

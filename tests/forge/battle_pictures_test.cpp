@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "forge/forged_pixels.h"
+
+namespace dd::forge {
+namespace {
+
+// The mage's balls fly at the size of their cells: each cell must be mostly ball, from the
+// tail at its left to the head at its right, with a white-hot core to catch the eye.
+TEST(BattlePictures, TheMagesBallsFillTheirCells) {
+  for (const char* file :
+       {"eff_fireball01(78x56).png", "eff_thunderball01(78x56).png", "eff_iceball01(78x56).png"}) {
+    SCOPED_TRACE(file);
+    const ForgedPixels sheet(file);
+    ASSERT_TRUE(sheet.Loaded());
+    for (int cell = 0; cell < 4; ++cell) {
+      SCOPED_TRACE(cell);
+      const int x0 = cell * 78;
+      EXPECT_GE(sheet.Coverage(x0, 0, 78, 56, 0.5), 0.30);
+      int left = 78, right = -1;
+      double whitest = 0;
+      for (int y = 0; y < 56; ++y)
+        for (int x = 0; x < 78; ++x) {
+          const Rgba p = sheet.At(x0 + x, y);
+          if (p.a < 0.5) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          if (p.a > 0.9) whitest = std::max(whitest, std::min({p.r, p.g, p.b}));
+        }
+      EXPECT_GE(right - left, 78 * 0.75) << "the ball and its trail span the cell";
+      EXPECT_GE(whitest, 0.9) << "a bright core";
+    }
+  }
+}
+
+// Where a ball lands the burst is shown at its own size: its first cells must be a large,
+// solid flash, not a spark in the middle of an empty cell.
+TEST(BattlePictures, TheBurstOpensWithALargeFlash) {
+  const ForgedPixels sheet("img_eff_blow(115x108).png");
+  ASSERT_TRUE(sheet.Loaded());
+  for (int cell = 0; cell < 3; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_GE(sheet.Coverage(cell * 115, 0, 115, 108, 0.6), 0.18);
+  }
+}
+
+}  // namespace
+}  // namespace dd::forge
