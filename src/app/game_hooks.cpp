@@ -31,6 +31,10 @@ class GameScreens final : public GameHooks {
 
 }  // namespace
 
+int GameHooks::GameSpeed() const {
+  return g_Info.gameSpeed;
+}
+
 void GameHooks::DidEnterBackground(Director& director) {
   director.Pause();
 }

@@ -25,6 +25,9 @@ class GameHooks {
   // The "run" object of a headless `state` line while a run is on screen; nothing otherwise.
   virtual std::optional<nlohmann::json> RunState(Scene& running) = 0;
 
+  // Frame steps per shown frame: the player's game speed, 1 to 3.
+  virtual int GameSpeed() const;
+
   // The application's lifecycle: the frame loop stops in the background and restarts in the
   // foreground.
   virtual void DidEnterBackground(Director& director);

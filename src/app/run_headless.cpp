@@ -69,6 +69,7 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
     Scene* scene = director.RunningScene();
     return scene ? game.RunState(*scene) : std::nullopt;
   };
+  hooks.speed = [&] { return game.GameSpeed(); };
   hooks.background = [&] { game.DidEnterBackground(director); };
   hooks.foreground = [&] { game.WillEnterForeground(director); };
   hooks.shot = [&](const std::string& file, std::string* why) {

@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/settings_store.h"
+#include "state/game_speed.h"
 #include "state/info.h"
 #include "state/record_loader.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {
 
 bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& director,
                       std::string* error) {
+  if (KeyValueStore* store = Platform().store) LoadGameSpeed(g_Info, *store);
   std::shared_ptr<Scene> scene;
   if (options.startScene.empty()) {
     scene = game.FirstScene();

@@ -2,6 +2,7 @@
 
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
+#include "state/game_speed.h"
 #include "state/info.h"
 #include "state/saved_action.h"
 
@@ -10,6 +11,12 @@ namespace dd {
 void ToggleSound(Info& info, KeyValueStore& store) {
   info.soundOn = !info.soundOn;
   store.SetBool(keys::SoundState(), info.soundOn);
+  store.Flush();
+}
+
+void CycleGameSpeed(Info& info, KeyValueStore& store) {
+  info.gameSpeed = NextGameSpeed(info.gameSpeed);
+  store.SetInt(kGameSpeedKey, info.gameSpeed);
   store.Flush();
 }
 

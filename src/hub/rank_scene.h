@@ -37,6 +37,7 @@ class RankScene : public Layer {
   void CreditsPage();
   void CancelOption();
   void SoundSetting();
+  void SpeedSetting();
   void CharacterReset();
   void CharacterResetDo();
   void CharacterResetCancel();
@@ -59,7 +60,8 @@ class RankScene : public Layer {
   AtlasLabel* GoldLabel() const { return goldLabel_; }
   // Null while no page is open.
   Node* PageOverlay() const;
-  // The option page's picture and its sound and reset menu; null unless the option page is open.
+  // The option page's picture and its menu (sound, reset, speed, top to bottom); null unless
+  // the option page is open.
   Node* OptionPicture() const;
   Menu* OptionMenu() const;
   // Null unless the reset waits for its answer.
@@ -67,6 +69,7 @@ class RankScene : public Layer {
 
  private:
   void BuildBoard();
+  void RebuildOptionPage();
   void BuildButtons();
   void BuildPortraitAndGold();
   void BuildList();

@@ -28,10 +28,12 @@ KeyTarget PageClose(const RankScene& hub) {
   return std::nullopt;
 }
 
-KeyTarget SoundSwitch(const RankScene& hub) {
+// The option page's switches, by their place in its menu.
+template <std::size_t kItem>
+KeyTarget OptionItem(const RankScene& hub) {
   const Menu* menu = hub.OptionMenu();
-  if (!menu || menu->Children().empty()) return std::nullopt;
-  return ShownCentre(menu->Children().front().get());
+  if (!menu || menu->Children().size() <= kItem) return std::nullopt;
+  return ShownCentre(menu->Children()[kItem].get());
 }
 
 const KeyRow<RankScene> kHubKeys[] = {
@@ -39,7 +41,8 @@ const KeyRow<RankScene> kHubKeys[] = {
     {Key::kMain, DeepestStart},
     {Key::kBack, [](const RankScene& hub) { return NoticeNo(hub); }},
     {Key::kBack, PageClose},
-    {Key::kSound, SoundSwitch},
+    {Key::kSound, OptionItem<0>},
+    {Key::kSpeed, OptionItem<2>},
 };
 
 }  // namespace

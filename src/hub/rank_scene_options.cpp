@@ -16,9 +16,15 @@ constexpr int kCloseMenuTag = 2;
 constexpr const char* kClick = "se_push_btn.wav";
 constexpr const char* kWhite = "img_whiteboard.png";
 constexpr const char* kOptionSheet = "img_btn_option(87x46).png";
-// The switch shows the left cell while it is on, the right one while it is off.
-constexpr Rect kLeftCell{0, 0, 87, 46};
-constexpr Rect kRightCell{87, 0, 87, 46};
+// The switch shows the lit cell while it is on, the unlit one while it is off.
+constexpr Rect kLitCell{0, 0, 87, 46};
+constexpr Rect kUnlitCell{87, 0, 87, 46};
+// Below them, a row for each speed: its word on a raised button, and pressed.
+Rect SpeedCell(int speed, bool pressed) {
+  return {pressed ? 87.0f : 0.0f, 46.0f * static_cast<float>(speed), 87, 46};
+}
+// Three rows fit the picture only left of its close button, where the row names leave room.
+constexpr Vec2 kOptionMenuAt{185, 78};
 
 }  // namespace
 
@@ -62,15 +68,19 @@ void RankScene::OptionPage() {
   page->SetPosition(240, 400);
 
   const bool on = g_Info.soundOn;
-  auto sound = MenuItemImage::Create(Picture(kOptionSheet, on ? kLeftCell : kRightCell),
-                                     Picture(kOptionSheet, on ? kRightCell : kLeftCell),
+  auto sound = MenuItemImage::Create(Picture(kOptionSheet, on ? kLitCell : kUnlitCell),
+                                     Picture(kOptionSheet, on ? kUnlitCell : kLitCell),
                                      [this](Node*) { SoundSetting(); });
   auto reset =
-      MenuItemImage::Create(Picture(kOptionSheet, kRightCell), Picture(kOptionSheet, kLeftCell),
+      MenuItemImage::Create(Picture(kOptionSheet, kUnlitCell), Picture(kOptionSheet, kLitCell),
                             [this](Node*) { CharacterReset(); });
-  auto menu = Menu::Create({sound, reset});
+  const int speed = g_Info.gameSpeed;
+  auto speedSwitch = MenuItemImage::Create(Picture(kOptionSheet, SpeedCell(speed, false)),
+                                           Picture(kOptionSheet, SpeedCell(speed, true)),
+                                           [this](Node*) { SpeedSetting(); });
+  auto menu = Menu::Create({sound, reset, speedSwitch});
   menu->AlignItemsVerticallyWithPadding(2);
-  menu->SetPosition(220, 65);
+  menu->SetPosition(kOptionMenuAt);
   page->AddChild(std::move(menu), 0, kOptionMenuTag);
 
   auto close = MenuItemImage::Create(Picture(kWhite, Rect{0, 0, 38, 31}), Picture(),
@@ -100,7 +110,16 @@ void RankScene::CancelOption() {
 
 void RankScene::SoundSetting() {
   FlipSoundWithClick();
-  // The page is built again so the switch shows its new state.
+  RebuildOptionPage();
+}
+
+void RankScene::SpeedSetting() {
+  StepGameSpeedWithClick();
+  RebuildOptionPage();
+}
+
+void RankScene::RebuildOptionPage() {
+  // Built again, so a switch shows its new state.
   board_->RemoveChildByTag(kOverlayTag);
   OptionPage();
 }

@@ -7,12 +7,22 @@
 
 namespace dd {
 
+namespace {
+
+constexpr const char* kClick = "se_push_btn.wav";
+
+}  // namespace
+
 void FlipSoundWithClick() {
-  constexpr const char* kClick = "se_push_btn.wav";
   const bool wasOn = g_Info.soundOn;
   if (wasOn) PlayEffect(kClick);
   if (KeyValueStore* store = Platform().store) ToggleSound(g_Info, *store);
   if (!wasOn) PlayEffect(kClick);
+}
+
+void StepGameSpeedWithClick() {
+  PlayEffect(kClick);
+  if (KeyValueStore* store = Platform().store) CycleGameSpeed(g_Info, *store);
 }
 
 }  // namespace dd

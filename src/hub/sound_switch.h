@@ -6,4 +6,7 @@ namespace dd {
 // the sound goes off, or once it is back on), and the setting is kept.
 void FlipSoundWithClick();
 
+// The speed switch as the player hears it: the switch's click, then the next speed, kept.
+void StepGameSpeedWithClick();
+
 }  // namespace dd

@@ -19,6 +19,8 @@ class Info {
   Info();
 
   bool soundOn = false;
+  // Frame steps per shown frame, 1 to 3 (state/game_speed.h).
+  int gameSpeed = 1;
   int hpPotions = 0;
   int mpPotions = 0;
   int bombs = 0;

@@ -42,6 +42,16 @@ class LaunchTest : public ::testing::Test {
 
   std::string Store() const { return folder_.File("settings.db"); }
 
+  // Writes one row as it stands, text or number, as a hand-edited or foreign save might hold it.
+  void WriteRow(const std::string& key, const std::string& sqlValue) const {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string sql =
+        "INSERT OR REPLACE INTO settings (key, value) VALUES ('" + key + "', " + sqlValue + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  }
+
   // Every row of the settings table, read straight from the file.
   std::map<std::string, std::string> Rows() const {
     std::map<std::string, std::string> rows;
@@ -97,6 +107,31 @@ TEST_F(LaunchTest, ASecondLaunchGoesStraightToTheHubAndWritesNothing) {
   ASSERT_EQ(run.status, 0);
   EXPECT_TRUE(Contains(run.out, "\"scene\":\"RankScene\",\"transition\":false")) << run.out;
   EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(LaunchTest, TheSavedSpeedIsReportedAndAWaitIsStillGameSeconds) {
+  const struct {
+    const char* stored;  // SQL for the row's value; "" for no row
+    int speed;
+  } cases[] = {{"", 1}, {"1", 1}, {"2", 2}, {"3", 3}, {"0", 1}, {"7", 1}, {"-2", 1}, {"'fast'", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::filesystem::remove_all(folder_.Path());
+    std::filesystem::create_directories(folder_.Path());
+    ASSERT_EQ(Launch("wait 0.1\n", "--start RankScene").status, 0);
+    if (*c.stored) WriteRow("data_GameSpeed", c.stored);
+    const auto before = Rows();
+
+    const Outcome run = Launch("state\nwait 1\nstate\n", "--start RankScene");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string speed = "\"speed\":" + std::to_string(c.speed);
+    EXPECT_EQ(run.out,
+              "{\"time\":1700000000,\"frame\":0,\"scene\":\"RankScene\",\"transition\":false," +
+                  speed + "}\n{\"time\":1700000001,\"frame\":60,\"scene\":\"RankScene\"," +
+                  "\"transition\":false," + speed + "}\n");
+    // Reading an odd value leaves the save as it was.
+    EXPECT_EQ(Rows(), before);
+  }
 }
 
 }  // namespace

@@ -69,13 +69,14 @@ class ScriptRunnerTest : public testing::Test {
 
 TEST_F(ScriptRunnerTest, StateLinesCarryTheVirtualTimeFrameAndScene) {
   ASSERT_EQ(Run("state\nwait 1\nstate\nframes 59\nstate\nframes 1\nstate\n"), 0) << err_.str();
-  EXPECT_EQ(OutLines(),
-            (std::vector<std::string>{
-                R"({"time":1700000000,"frame":0,"scene":"RankScene","transition":false})",
-                R"({"time":1700000001,"frame":60,"scene":"RankScene","transition":false})",
-                R"({"time":1700000001,"frame":119,"scene":"RankScene","transition":false})",
-                R"({"time":1700000002,"frame":120,"scene":"RankScene","transition":false})",
-            }));
+  EXPECT_EQ(
+      OutLines(),
+      (std::vector<std::string>{
+          R"({"time":1700000000,"frame":0,"scene":"RankScene","transition":false,"speed":1})",
+          R"({"time":1700000001,"frame":60,"scene":"RankScene","transition":false,"speed":1})",
+          R"({"time":1700000001,"frame":119,"scene":"RankScene","transition":false,"speed":1})",
+          R"({"time":1700000002,"frame":120,"scene":"RankScene","transition":false,"speed":1})",
+      }));
   EXPECT_EQ(director_.FrameCount(), 120);
   EXPECT_EQ(err_.str(), "");
 }
@@ -166,7 +167,7 @@ TEST_F(ScriptRunnerTest, TheBackgroundStopsTheFrameLoopButNotTheClock) {
   EXPECT_EQ(director_.FrameCount(), 4);
   EXPECT_FALSE(director_.Paused());
   EXPECT_EQ(OutLines().at(0),
-            R"({"time":1700000002,"frame":123,"scene":"RankScene","transition":false})");
+            R"({"time":1700000002,"frame":123,"scene":"RankScene","transition":false,"speed":1})");
 }
 
 TEST_F(ScriptRunnerTest, AShotThatFailsStopsTheScriptWithItsReason) {

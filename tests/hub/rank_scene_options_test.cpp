@@ -31,8 +31,17 @@ class OptionPagesTest : public test::ScreenTest {
     engine.Wait(0.15);
   }
   static Node* Item(Node* menu, int index) { return menu->Children()[index].get(); }
-  static float NormalCellX(Node* item) {
-    return static_cast<MenuItem*>(item)->NormalImage()->TextureRect().x;
+  static Rect Cell(Node* item, bool pressed = false) {
+    auto* button = static_cast<MenuItem*>(item);
+    return (pressed ? button->SelectedImage() : button->NormalImage())->TextureRect();
+  }
+  static float NormalCellX(Node* item) { return Cell(item).x; }
+  // A menu item's box in the page picture's space.
+  static Rect OnPage(Node* item) {
+    Rect box = item->BoundingBox();
+    box.x += item->Parent()->Position().x;
+    box.y += item->Parent()->Position().y;
+    return box;
   }
 
   static constexpr Vec2 kOptions{300, 470};
@@ -95,16 +104,31 @@ TEST_F(OptionPagesTest, ThePagesShowTheirPictures) {
   EXPECT_EQ(TextureName(page->GetTexture().get()), "img_option(291x175).png");
   EXPECT_FLOAT_EQ(page->Position().x, 240.0f);
   EXPECT_FLOAT_EQ(page->Position().y, 400.0f);
-  EXPECT_FLOAT_EQ(hub->OptionMenu()->Position().x, 220.0f);
-  EXPECT_FLOAT_EQ(hub->OptionMenu()->Position().y, 65.0f);
-  // Sound above reset, two units apart.
+  EXPECT_FLOAT_EQ(hub->OptionMenu()->Position().x, 185.0f);
+  EXPECT_FLOAT_EQ(hub->OptionMenu()->Position().y, 78.0f);
+  // Sound, reset and speed from the top, two units apart, all inside the picture and clear of
+  // the close button.
+  ASSERT_EQ(hub->OptionMenu()->Children().size(), 3u);
   Node* sound = Item(hub->OptionMenu(), 0);
   Node* reset = Item(hub->OptionMenu(), 1);
+  Node* speed = Item(hub->OptionMenu(), 2);
   EXPECT_FLOAT_EQ(sound->Position().y - reset->Position().y, 48.0f);
+  EXPECT_FLOAT_EQ(reset->Position().y - speed->Position().y, 48.0f);
   EXPECT_FLOAT_EQ(NormalCellX(reset), 87.0f);
   Node* close = Item(page->GetChildByTag(2), 0);
   EXPECT_EQ(close->Opacity(), 0);
   EXPECT_FLOAT_EQ(close->ContentSize().width, 38.0f);
+  const Rect closeBox = OnPage(close);
+  const Rect inside{0, 0, page->ContentSize().width, page->ContentSize().height};
+  for (Node* button : {sound, reset, speed}) {
+    const Rect box = OnPage(button);
+    SCOPED_TRACE(::testing::Message() << box.x << "," << box.y);
+    EXPECT_TRUE(inside.Contains(box.x, box.y) &&
+                inside.Contains(box.x + box.width, box.y + box.height));
+    const bool apart = box.x + box.width <= closeBox.x || closeBox.x + closeBox.width <= box.x ||
+                       box.y + box.height <= closeBox.y || closeBox.y + closeBox.height <= box.y;
+    EXPECT_TRUE(apart);
+  }
 }
 
 TEST_F(OptionPagesTest, TheSoundSwitchFlipsTheSettingAndItsLookAndClicksBothWays) {
@@ -132,6 +156,34 @@ TEST_F(OptionPagesTest, TheSoundSwitchFlipsTheSettingAndItsLookAndClicksBothWays
   EXPECT_EQ(hub->PageOverlay(), nullptr);
   Press(kBigButton);
   EXPECT_EQ(SceneName(), "CollectingRoomScene");
+}
+
+TEST_F(OptionPagesTest, TheSpeedSwitchCyclesThroughTheSpeedsSavesEachAndShowsIt) {
+  RankScene* hub = OpenHub();
+  Press(kOptions);
+  // Each speed shows its own row of the sheet, raised, and sunk while pressed.
+  EXPECT_EQ(g_Info.gameSpeed, 1);
+  EXPECT_FLOAT_EQ(Cell(Item(hub->OptionMenu(), 2)).y, 46.0f);
+  for (int expected : {2, 3, 1}) {
+    SCOPED_TRACE(expected);
+    calls.Take();
+    Tap(Item(hub->OptionMenu(), 2));
+    EXPECT_EQ(g_Info.gameSpeed, expected);
+    EXPECT_EQ(store->GetInt("data_GameSpeed"), expected);
+    EXPECT_EQ(calls.Count("effect se_push_btn.wav"), 1);
+    Node* button = Item(hub->OptionMenu(), 2);
+    EXPECT_FLOAT_EQ(Cell(button).x, 0.0f);
+    EXPECT_FLOAT_EQ(Cell(button).y, 46.0f * expected);
+    EXPECT_FLOAT_EQ(Cell(button, true).x, 87.0f);
+    EXPECT_FLOAT_EQ(Cell(button, true).y, 46.0f * expected);
+    // The sound switch is untouched.
+    EXPECT_TRUE(g_Info.soundOn);
+  }
+  // The rebuilt page keeps the hub frozen and still closes.
+  Press(kBigButton);
+  EXPECT_EQ(SceneName(), "RankScene");
+  Tap(Item(hub->OptionPicture()->GetChildByTag(2), 0));
+  EXPECT_EQ(hub->PageOverlay(), nullptr);
 }
 
 TEST_F(OptionPagesTest, ResetAsksFirstAndThenPutsTheActiveCharacterBackAtLevelOne) {

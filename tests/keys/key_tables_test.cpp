@@ -14,6 +14,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "hub/rank_scene.h"
+#include "hub/sound_switch.h"
 #include "platform/engine/key_touch.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/scene.h"
@@ -69,6 +70,10 @@ std::string BattleFlags(GameHarness& h) {
 std::string Sound(GameHarness& h) {
   return std::string(g_Info.soundOn ? "on" : "off") + ", saved " +
          (h.store->GetBool("data_SoundState") ? "on" : "off");
+}
+std::string Speed(GameHarness& h) {
+  return "x" + std::to_string(g_Info.gameSpeed) + ", saved " +
+         std::to_string(h.store->GetInt("data_GameSpeed"));
 }
 std::string HubNotice(GameHarness& h) {
   return Hub(h)->BagNotice() ? "notice" : "none";
@@ -138,6 +143,9 @@ void ShopPopup(GameHarness& h) {
 Vec2 SoundSwitchItem(GameHarness& h) {
   return Centre(Hub(h)->OptionMenu()->Children().front().get());
 }
+Vec2 SpeedSwitchItem(GameHarness& h) {
+  return Centre(Hub(h)->OptionMenu()->Children().back().get());
+}
 Vec2 OptionCloseItem(GameHarness& h) {
   return Centre(OptionClose(h));
 }
@@ -195,6 +203,7 @@ const KeyCase kCases[] = {
     {"hub: main is the bag-full notice's go", "RankScene", BagFullNotice, Key::kMain, {}, BagNoticeGo, Nothing, "MapLayer", ""},
     {"hub: back is the bag-full notice's cancel", "RankScene", BagFullNotice, Key::kBack, {}, BagNoticeCancel, HubNotice, "RankScene", "none"},
     {"hub: sound on the option page", "RankScene", OptionPage, Key::kSound, {}, SoundSwitchItem, Sound, "RankScene", "off, saved off"},
+    {"hub: speed on the option page", "RankScene", OptionPage, Key::kSpeed, {}, SpeedSwitchItem, Speed, "RankScene", "x2, saved 2"},
     {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack, {}, OptionCloseItem, HubPage, "RankScene", "none"},
     {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack, {}, CreditsItem, HubPage, "RankScene", "none"},
     {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain, {222, 58}, nullptr, RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
@@ -281,6 +290,7 @@ TEST(KeyTables, AKeyStandsForNothingWhereTheScreenHasNoSuchButton) {
       {"the hub has no back", "RankScene", Key::kBack},
       {"the inventory has no main button", "SceneInven", Key::kMain},
       {"the shop's sound key is no touch", "Shop", Key::kSound},
+      {"the run's speed key is no touch", "MapLayer", Key::kSpeed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,6 +335,19 @@ TEST(KeyTables, TheSoundKeyAwayFromTheOptionPageTurnsTheSameSettingAndSilencesTh
   EXPECT_TRUE(g_Info.soundOn);
   EXPECT_TRUE(h.store->GetBool("data_SoundState"));
   EXPECT_EQ(h.calls.Take(), (std::vector<std::string>{"effect se_push_btn.wav"}));
+}
+
+TEST(KeyTables, TheSpeedKeyAwayFromTheOptionPageCyclesTheSameSettingWithTheSwitchsClick) {
+  GameHarness h;
+  Launch(h, "MapLayer");
+  ASSERT_EQ(g_Info.gameSpeed, 1);
+  for (int expected : {2, 3, 1}) {
+    h.calls.Take();
+    StepGameSpeedWithClick();
+    EXPECT_EQ(g_Info.gameSpeed, expected);
+    EXPECT_EQ(h.store->GetInt("data_GameSpeed"), expected);
+    EXPECT_EQ(h.calls.Take(), (std::vector<std::string>{"effect se_push_btn.wav"}));
+  }
 }
 
 }  // namespace

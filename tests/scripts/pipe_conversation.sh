@@ -17,7 +17,7 @@ ask() {
 }
 
 ask state
-[[ $reply == '{"time":1700000000,"frame":0,"scene":"LoadingLayer","transition":false}' ]] ||
+[[ $reply == '{"time":1700000000,"frame":0,"scene":"LoadingLayer","transition":false,"speed":1}' ]] ||
   fail "first state: $reply"
 ask "frames 90"$'\n'"state"
 [[ $reply == '{"time":1700000001,"frame":90,"scene":'* ]] || fail "second state: $reply"

@@ -11,11 +11,12 @@ TEST(KeyInput, KeysOfTheKeyboardMeanTheGamesKeysOrTheFullscreenSwitch) {
     std::optional<Key> game;
     bool fullscreen;
   } cases[] = {
-      {SDLK_SPACE, Key::kMain, false},    {SDLK_RETURN, Key::kMain, false},
-      {SDLK_KP_ENTER, Key::kMain, false}, {SDLK_ESCAPE, Key::kBack, false},
-      {SDLK_AC_BACK, Key::kBack, false},  {SDLK_m, Key::kSound, false},
-      {SDLK_F11, std::nullopt, true},     {SDLK_a, std::nullopt, false},
-      {SDLK_F10, std::nullopt, false},    {SDLK_BACKSPACE, std::nullopt, false},
+      {SDLK_SPACE, Key::kMain, false},       {SDLK_RETURN, Key::kMain, false},
+      {SDLK_KP_ENTER, Key::kMain, false},    {SDLK_ESCAPE, Key::kBack, false},
+      {SDLK_AC_BACK, Key::kBack, false},     {SDLK_m, Key::kSound, false},
+      {SDLK_s, Key::kSpeed, false},          {SDLK_F11, std::nullopt, true},
+      {SDLK_a, std::nullopt, false},         {SDLK_F10, std::nullopt, false},
+      {SDLK_BACKSPACE, std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));

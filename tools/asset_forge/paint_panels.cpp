@@ -122,11 +122,13 @@ void ItemBag(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// Each row's name stands left of its button; the game's menu centres the three buttons at
+// x 185, y 49, 97 and 145 from the top.
 void Option(cairo_t* cr, double w, double h) {
   Frame(cr, 0, 0, w, h, 14);
-  Label(cr, "OPTIONS", 20, 12, 150, 24);
-  Label(cr, "SOUND", 24, 76, 140, 20, kParchment);
-  Label(cr, "RESET HERO", 24, 124, 140, 20, kParchment);
+  Label(cr, "OPTIONS", 20, 8, 150, 22);
+  const char* rows[] = {"SOUND", "RESET HERO", "SPEED"};
+  for (int i = 0; i < 3; ++i) Label(cr, rows[i], 22, 41 + 48 * i, 116, 16, kParchment);
   cairo_arc(cr, 250, 35, 14, 0, 2 * M_PI);
   SetColor(cr, Hex(0x7a1418));
   cairo_fill(cr);

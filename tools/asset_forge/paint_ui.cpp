@@ -183,24 +183,32 @@ void PaintSign(cairo_t* cr, const Cell& cell) {
   FitText(cr, word, h / 2, 0, w - h, h, t);
 }
 
+// The option page's buttons. The page names each row, so a lamp carries no word: the same two
+// cells stand for a switch that is on or off and for the reset, pressed or not. A speed's
+// button carries its word instead of the lamp.
 void PaintLamp(cairo_t* cr, const Cell& cell) {
   const bool lit = cell.Arg(0) == "lit";
+  const std::string& word = cell.Arg(1);
   const double w = cell.width, h = cell.height;
   Plate(cr, w, h, Hex(0x4a403a), !lit);
   const double lip = std::max(2.0, h * 0.08);
-  const double cy = (lit ? 0 : lip) + (h - lip) / 2;
-  if (lit) RadialGlow(cr, w * 0.3, cy, h * 0.5, kPoison, 0.7);
-  cairo_arc(cr, w * 0.3, cy, h * 0.2, 0, 2 * M_PI);
+  const double top = lit ? 0 : lip;
+  const double cy = top + (h - lip) / 2;
+  if (!word.empty()) {
+    TextStyle t;
+    t.size = h * 0.5;
+    t.outline = 1.5;
+    t.fill = lit ? kGold : Darker(kGold, 0.35);
+    FitText(cr, word, 6, top, w - 12, h - lip, t);
+    return;
+  }
+  if (lit) RadialGlow(cr, w * 0.5, cy, h * 0.5, kPoison, 0.7);
+  cairo_arc(cr, w * 0.5, cy, h * 0.22, 0, 2 * M_PI);
   SetColor(cr, lit ? Hex(0x9cf08a) : Hex(0x2a3a28));
   cairo_fill_preserve(cr);
   SetColor(cr, kNight);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  TextStyle t;
-  t.size = h * 0.38;
-  t.outline = 1.5;
-  t.fill = lit ? kParchment : Darker(kParchment, 0.4);
-  FitText(cr, lit ? "ON" : "OFF", w * 0.5, cy - h * 0.25, w * 0.45, h * 0.5, t);
 }
 
 void PaintStar(cairo_t* cr, const Cell& cell) {

@@ -16,6 +16,7 @@ enum class Key {
   kMain,   // the screen's main button
   kBack,   // back, cancel, close
   kSound,  // the sound switch
+  kSpeed,  // the game speed switch
 };
 
 // Where a key's touch lands: a design point, or nothing while the key stands for no button.

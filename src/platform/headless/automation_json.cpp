@@ -6,13 +6,14 @@
 namespace dd {
 
 nlohmann::ordered_json StateJson(const Director& director, const Clock& clock, long frames,
-                                 const RunStateHook& runState) {
+                                 int speed, const RunStateHook& runState) {
   Scene* scene = director.RunningScene();
   nlohmann::ordered_json line;
   line["time"] = clock.NowSeconds();
   line["frame"] = frames;
   line["scene"] = scene ? scene->ClassName() : "";
   line["transition"] = director.InTransition();
+  line["speed"] = speed;
   if (scene && runState) {
     if (std::optional<nlohmann::json> run = runState()) {
       line["run"] = nlohmann::ordered_json(*run);

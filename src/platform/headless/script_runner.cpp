@@ -114,7 +114,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string* error) {
 }
 
 nlohmann::ordered_json ScriptRunner::StateLine() const {
-  return StateJson(director_, clock_, frames_, hooks_.runState);
+  return StateJson(director_, clock_, frames_, hooks_.speed ? hooks_.speed() : 1, hooks_.runState);
 }
 
 nlohmann::ordered_json ScriptRunner::EventsLine() {

@@ -19,6 +19,8 @@ class Director;
 struct ScriptHooks {
   // The "run" object of the `state` line, while a run is on screen.
   std::function<std::optional<nlohmann::json>()> runState;
+  // The game speed the `state` line reports; 1 without it.
+  std::function<int()> speed;
   // Default: pause and resume the director.
   std::function<void()> background;
   std::function<void()> foreground;

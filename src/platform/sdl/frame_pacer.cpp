@@ -18,20 +18,27 @@ bool FramePacer::CatchUp(double now) {
     return false;
   }
   while (Due(now) && director_.IdleSeconds() > 0.0) {
-    director_.Step(static_cast<float>(kFrameSeconds));
+    for (int i = 0; i < speed_ && director_.IdleSeconds() > 0.0; ++i) {
+      director_.Step(static_cast<float>(kFrameSeconds));
+    }
     lastStep_ += kFrameSeconds;
     stepped = true;
   }
   return stepped;
 }
 
-void FramePacer::Step(double now) {
-  director_.Step(FrameStep(now - lastStep_));
+void FramePacer::Step(double now, const std::function<void()>& beforeEachStep) {
+  const float step = FrameStep(now - lastStep_);
+  for (int i = 0; i < speed_; ++i) {
+    if (beforeEachStep) beforeEachStep();
+    director_.Step(step);
+  }
   lastStep_ = now;
 }
 
 double FramePacer::SecondsToWait(double now, bool mayRest) {
-  const double idle = director_.IdleSeconds();
+  // The game's seconds pass the speed's times faster than the caller's.
+  const double idle = director_.IdleSeconds() / speed_;
   // A frame to draw, or anything due within a frame, keeps the ordinary beat.
   sleeping_ = mayRest && idle > kFrameSeconds && !director_.NeedsRedraw();
   const double next = lastStep_ + (sleeping_ ? idle : kFrameSeconds);

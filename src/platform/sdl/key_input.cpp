@@ -13,6 +13,8 @@ KeyMeaning MeaningOf(SDL_Keycode key) {
       return {Key::kBack, false};
     case SDLK_m:
       return {Key::kSound, false};
+    case SDLK_s:
+      return {Key::kSpeed, false};
     case SDLK_F11:
       return {std::nullopt, true};
     default:

@@ -139,6 +139,7 @@ class WindowSession {
         callbacks_.keyTarget ? callbacks_.keyTarget(*meaning.game) : std::nullopt;
     if (keys_.Press(director_, *meaning.game, target)) return;
     if (*meaning.game == Key::kSound && callbacks_.soundKey) callbacks_.soundKey();
+    if (*meaning.game == Key::kSpeed && callbacks_.speedKey) callbacks_.speedKey();
   }
 
   // Once a new screen has drawn for a while (its fade in is over), the pictures of the screens
@@ -177,6 +178,7 @@ class WindowSession {
     lastFrame_ = SDL_GetPerformanceCounter();
     pacer_.Restart(Seconds(lastFrame_));
     while (true) {
+      pacer_.SetSpeed(callbacks_.speed ? callbacks_.speed() : 1);
       // The game first catches up with the time it slept through, so that what the events do
       // happens at the right moment of it.
       bool stepped = pacer_.CatchUp(Now());
@@ -187,8 +189,7 @@ class WindowSession {
       }
       const double now = Now();
       if (pacer_.Due(now)) {
-        if (callbacks_.frame) callbacks_.frame();
-        pacer_.Step(now);
+        pacer_.Step(now, callbacks_.frame);
         stepped = true;
       }
       // The window keeps showing the last frame presented; only a changed one is drawn again.

@@ -24,14 +24,17 @@ struct WindowCallbacks {
   std::function<void()> foreground;
   // Runs once the first frame is on screen (what would delay it waits for this).
   std::function<void()> firstFrame;
-  // Runs before every frame's step (the autopilot's touches come from here).
+  // Runs before every step of the game (the autopilot's touches come from here).
   std::function<void()> frame;
+  // Steps of the game per frame shown (the game speed); one without it.
+  std::function<int()> speed;
   // A key press or the start of a touch by the player, before the game sees it.
   std::function<void()> playerInput;
   // Where the key's touch goes on the screen now; nothing when it stands for no button there.
   std::function<KeyTarget(Key)> keyTarget;
-  // The sound key on a screen without the sound switch.
+  // The sound key on a screen without the sound switch, and the speed key without its switch.
   std::function<void()> soundKey;
+  std::function<void()> speedKey;
 };
 
 // The longest step a frame may take: after a stall (a dragged window, a slow disk) the game
@@ -45,8 +48,9 @@ inline float FrameStep(double measuredSeconds) {
                                                                : kMaxFrameSeconds);
 }
 
-// Opens a resizable window and runs the director at 60 frames a second until the window is
-// closed. Returns the exit status: 0, or 1 when no window could be opened.
+// Opens a resizable window and runs the director at 60 frames a second, each frame the game
+// speed's number of steps, until the window is closed. Returns the exit status: 0, or 1 when no
+// window could be opened.
 int RunWindow(const WindowOptions& options, Director& director, SdlGraphicsSource& graphics,
               const WindowCallbacks& callbacks);
 

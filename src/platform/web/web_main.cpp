@@ -28,6 +28,8 @@
 #include "platform/web/common/single_touch.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_stage.h"
+#include "state/game_speed.h"
+#include "state/info.h"
 #if DD_WEB_STORE
 #include "platform/web/web_store.h"
 #endif
@@ -150,9 +152,12 @@ void Frame(void* data) {
   if (s.stage.Fit()) s.redraw = true;
   if (!s.heldSteps) {
     const double now = MonotonicSeconds();
-    s.director->Step(FrameStep(now - s.lastFrame));
+    const float step = FrameStep(now - s.lastFrame);
+    // A faster game speed shows one picture for that many steps of the usual length.
+    const int steps = s.game->GameSpeed();
+    for (int i = 0; i < steps; ++i) s.director->Step(step);
     s.lastFrame = now;
-    ++s.frames;
+    s.frames += steps;
   }
   if (!s.redraw && !s.director->NeedsRedraw()) return;
   s.redraw = false;
@@ -201,6 +206,7 @@ int Start(const std::vector<std::string>& args) {
   }
 
   s->game = MakeGameHooks();
+  LoadGameSpeed(g_Info, *s->store);
   std::shared_ptr<Scene> first = s->game->FirstScene();
   if (!first) {
     LogError("cannot build the scene of the title");
@@ -239,7 +245,7 @@ EMSCRIPTEN_KEEPALIVE const char* dd_web_state() {
   };
   const long frames = s->heldSteps ? s->heldSteps->Frames() : s->frames;
   const dd::Clock& clock = s->heldClock ? *s->heldClock : *s->clock;
-  s->stateText = dd::StateJson(*s->director, clock, frames, runState).dump();
+  s->stateText = dd::StateJson(*s->director, clock, frames, s->game->GameSpeed(), runState).dump();
   return s->stateText.c_str();
 }
 
