@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "state/data_keys.h"
+#include "support/store_rows.h"
 #include "support/temp_folder.h"
 
 namespace dd {
@@ -52,21 +53,7 @@ class LaunchTest : public ::testing::Test {
     sqlite3_close(db);
   }
 
-  // Every row of the settings table, read straight from the file.
-  std::map<std::string, std::string> Rows() const {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(Store().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-          reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return rows;
-  }
+  std::map<std::string, std::string> Rows() const { return testing::StoreRows(Store()); }
 
   testing::TempFolder folder_{"dice-delve-launch"};
 };

@@ -2,8 +2,6 @@
 // same game at the same game times (scenes, pictures, sounds, the save), showing N times fewer
 // frames; and a still screen's timers keep their rate in game time while the window sleeps.
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/sdl/frame_pacer.h"
 #include "support/game_fixture.h"
+#include "support/store_rows.h"
 
 namespace dd {
 namespace {
@@ -58,21 +57,6 @@ std::string Picture(const std::vector<testing::DrawnQuad>& quads) {
             std::to_string(static_cast<int>(b.height * 10)) + " " + std::to_string(q.color.a) + ";";
   }
   return text;
-}
-
-std::map<std::string, std::string> StoreRows(const std::string& path) {
-  std::map<std::string, std::string> rows;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr);
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-  }
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return rows;
 }
 
 struct Shown {
@@ -135,7 +119,7 @@ Played Play(int speed) {
     pacer.SecondsToWait(wall, false);
   }
   played.calls = h.calls.Take();
-  played.store = StoreRows(h.StorePath());
+  played.store = testing::StoreRows(h.StorePath());
   return played;
 }
 
