@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file
   chromium
+  # The browser tests' other engines: WebKitGTK's MiniBrowser and its WebDriver, Firefox ESR,
+  # each in a window on Xvfb, drawing WebGL with Mesa.
+  webkit2gtk-driver firefox-esr xvfb libgl1-mesa-dri
   emscripten node-acorn libstb-dev lame optipng python3-fonttools
 )
 

@@ -97,18 +97,19 @@ export async function Serve(...roots) {
   return { url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close() };
 }
 
-function ChromiumPath() {
-  if (process.env.DD_CHROMIUM) return process.env.DD_CHROMIUM;
+// Where the browser `program` is installed, unless the variable `override` names another.
+export function BrowserPath(program, override) {
+  if (process.env[override]) return process.env[override];
   try {
-    return execFileSync("which", ["chromium"], { encoding: "utf8" }).trim();
+    return execFileSync("which", [program], { encoding: "utf8" }).trim();
   } catch {
-    throw new Error("chromium is not installed: run bash scripts/deps.sh as root");
+    throw new Error(`${program} is not installed: run bash scripts/deps.sh as root`);
   }
 }
 
 export function Launch() {
   return chromium.launch({
-    executablePath: ChromiumPath(),
+    executablePath: BrowserPath("chromium", "DD_CHROMIUM"),
     headless: true,
     // Playwright adds --no-sandbox itself when it runs as root, where Chromium needs it.
     args: [
