@@ -46,3 +46,43 @@ TEST(BattlePictures, TheBurstOpensWithALargeFlash) {
 
 }  // namespace
 }  // namespace dd::forge
+
+namespace dd::forge {
+namespace {
+
+// The battle's and the victory's word are shown over the fight: the ribbon behind each word is
+// opaque, so no face or wall shows through the letters.
+TEST(BattlePictures, TheTitleWordsLieOnOpaqueRibbons) {
+  const ForgedPixels sheet("img_battle_title(186x114).png");
+  ASSERT_TRUE(sheet.Loaded());
+  for (int top : {158, 246}) {
+    SCOPED_TRACE(top);
+    // The middle of the 289 x 88 cell, where the word stands.
+    EXPECT_EQ(sheet.Coverage(58, top + 22, 173, 44, 1.0), 1.0);
+  }
+}
+
+// Before the first spin the reel window shows the white backing the game lays under it: the
+// window's posts and glass must leave no pure white there, in every battle room and the pub.
+TEST(BattlePictures, TheReelWindowIsNeverBlankWhite) {
+  for (const char* file : {"img_game_battle_bg_01.png", "img_game_battle_bg_02(480x800).png",
+                           "img_game_battle_bg_03(480x800).png",
+                           "img_game_battle_bg_04(480x800).png", "img_game_inn_bg_02.png"}) {
+    SCOPED_TRACE(file);
+    const ForgedPixels room(file);
+    ASSERT_TRUE(room.Loaded());
+    int white = 0;
+    double light = 0;
+    for (int y = 495; y < 615; ++y)
+      for (int x = 35; x < 445; ++x) {
+        const Rgba shown = Over(room.At(x, y), {1, 1, 1, 1});
+        white += std::min({shown.r, shown.g, shown.b}) > 0.9;
+        light += Luminance(shown);
+      }
+    EXPECT_EQ(white, 0);
+    EXPECT_LT(light / (410 * 120), 0.45) << "the glass reads as dark";
+  }
+}
+
+}  // namespace
+}  // namespace dd::forge

@@ -82,36 +82,6 @@ void Lips(cairo_t* cr, const Rgb*) {
   cairo_fill(cr);
 }
 
-// A helmeted hero's face with a sword behind: the reel's "hero" symbol.
-void HeroFace(cairo_t* cr, const Rgb*) {
-  cairo_save(cr);
-  cairo_translate(cr, 18, 4);
-  DrawIcon(cr, "sword", 0, 0, 80);
-  cairo_restore(cr);
-  cairo_arc(cr, -6, 8, 28, 0, 2 * M_PI);
-  FillOutlined(cr, Hex(0xf0c090), kLine);
-  Ellipse(cr, -15, 10, 4, 6);
-  Ellipse(cr, 3, 10, 4, 6);
-  SetColor(cr, kNight);
-  cairo_fill(cr);
-  cairo_arc(cr, -6, 20, 8, 0.2, M_PI - 0.2);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_move_to(cr, -38, 2);
-  cairo_curve_to(cr, -38, -44, 26, -44, 26, 2);
-  cairo_line_to(cr, 18, 2);
-  cairo_line_to(cr, 16, -6);
-  cairo_line_to(cr, -28, -6);
-  cairo_line_to(cr, -30, 2);
-  cairo_close_path(cr);
-  FillOutlined(cr, Hex(0xa7adb3), kLine);
-  cairo_move_to(cr, -6, -36);
-  cairo_curve_to(cr, 0, -50, 14, -48, 20, -44);
-  SetColor(cr, kBlood);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
-}
-
 // A horned, fanged beast's face: the reel's "monster" symbol.
 void MonsterFace(cairo_t* cr, const Rgb* tint) {
   Rgb skin = TintOr(tint, Hex(0x6a9a3a));
@@ -172,7 +142,6 @@ void AddFaceIcons(IconTable& t) {
   t["mug"] = Mug;
   t["meat"] = Meat;
   t["lips"] = Lips;
-  t["hero_face"] = HeroFace;
   t["monster_face"] = MonsterFace;
   t["stranger"] = Stranger;
 }

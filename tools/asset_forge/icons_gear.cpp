@@ -55,6 +55,27 @@ void Shield(cairo_t* cr, const Rgb* tint) {
   cairo_fill(cr);
 }
 
+// Two swords crossed behind a shield: the hero, whoever fights, on the reels and the walk.
+void HeroEmblem(cairo_t* cr, const Rgb*) {
+  for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_scale(cr, side, 1);
+    Sword(cr, nullptr);
+    cairo_restore(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 0, 4);
+  cairo_scale(cr, 0.78, 0.78);
+  ShieldShape(cr, 1);
+  FillOutlined(cr, kGold, kLine * 1.3);
+  ShieldShape(cr, 0.8);
+  SetColor(cr, Hex(0xa3262a));
+  cairo_fill(cr);
+  StarPath(cr, 0, -2, 22, 9, 5);
+  FillOutlined(cr, kParchment, kLine * 0.8);
+  cairo_restore(cr);
+}
+
 void Helmet(cairo_t* cr, const Rgb* tint) {
   Rgb metal = TintOr(tint, Hex(0xa7adb3));
   cairo_move_to(cr, -36, 30);
@@ -206,6 +227,7 @@ void AddGearIcons(IconTable& t) {
   t["sword"] = Sword;
   t["shield"] = Shield;
   t["helmet"] = Helmet;
+  t["hero_emblem"] = HeroEmblem;
   t["armour"] = Armour;
   t["shoes"] = Shoes;
   t["cape"] = Cape;

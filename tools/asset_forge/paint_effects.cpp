@@ -180,36 +180,48 @@ void Flash(cairo_t* cr, const Frame& f) {
   Glow(cr, f.w / 2, f.h / 2, s * 0.22, {1, 1, 1}, 1.0);
 }
 
+// The treasure glows are drawn with a light blend that adds the picture's colour and ignores its
+// alpha, so they are opaque: black adds nothing, and the light is the colour itself. Their
+// bright part stays within kGlowReach of the centre, inside the chest the treasure lies in,
+// so the words and labels around the chest keep a dark ground.
+constexpr double kGlowReach = 110;
+
 void Rays(cairo_t* cr, const Frame& f) {
-  const double s = std::min(f.w, f.h);
+  const double cx = f.w / 2, cy = f.h / 2;
+  SetColor(cr, {0, 0, 0});
+  cairo_paint(cr);
   for (int i = 0; i < 16; ++i) {
-    double a = i * M_PI / 8;
-    cairo_move_to(cr, f.w / 2, f.h / 2);
-    cairo_arc(cr, f.w / 2, f.h / 2, s * 0.5, a - 0.07, a + 0.07);
+    const double a = i * M_PI / 8;
+    const bool longRay = i % 2 == 0;
+    const double reach = longRay ? kGlowReach : kGlowReach * 0.8;
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, reach, a - 0.1, a + 0.1);
     cairo_close_path(cr);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(f.w / 2, f.h / 2, 0, f.w / 2, f.h / 2, s * 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.93, 0.6, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.8, 0.3, 0);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 0.82, 0.4, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.7, 0.25, 0);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
   }
+  RadialGlow(cr, cx, cy, kGlowReach * 0.75, Hex(0xffe08a), 0.5);
 }
 
 void Ring(cairo_t* cr, const Frame& f) {
-  const double s = std::min(f.w, f.h);
-  cairo_pattern_t* p =
-      cairo_pattern_create_radial(f.w / 2, f.h / 2, s * 0.15, f.w / 2, f.h / 2, s * 0.5);
+  const double cx = f.w / 2, cy = f.h / 2;
+  SetColor(cr, {0, 0, 0});
+  cairo_paint(cr);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 30, cx, cy, kGlowReach);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.5, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 0.85, 0.4, 0.7);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.85, 0.4, 0.55);
   cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.7, 0.2, 0);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
   for (int i = 0; i < 12; ++i) {
-    double a = Hash01(700, i) * 2 * M_PI, d = s * (0.25 + Hash01(701, i) * 0.2);
-    StarPath(cr, f.w / 2 + std::cos(a) * d, f.h / 2 + std::sin(a) * d, 8, 2.5, 4);
+    const double a = Hash01(700, i) * 2 * M_PI, d = 50 + Hash01(701, i) * (kGlowReach - 62);
+    StarPath(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 8, 2.5, 4);
     SetColor(cr, {1, 1, 1}, 0.9);
     cairo_fill(cr);
   }

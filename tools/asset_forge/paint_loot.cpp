@@ -368,7 +368,7 @@ struct ReelSymbol {
 };
 
 const ReelSymbol kReels[] = {
-    {"hero", "hero_face", 0x2c4a7a},    {"monster", "monster_face", 0x6a1a1a},
+    {"hero", "hero_emblem", 0x2c4a7a},  {"monster", "monster_face", 0x6a1a1a},
     {"gold", "coins", 0x6a5018},        {"beer", "mug", 0x5a3a18},
     {"barbecue", "meat", 0x6a2a10},     {"kiss", "lips", 0x7a1a4a},
     {"stranger", "stranger", 0x2a2a3a},
@@ -377,6 +377,10 @@ const ReelSymbol kReels[] = {
 void PaintReel(cairo_t* cr, const Cell& cell) {
   const ReelSymbol& symbol = RowWithId(kReels, cell.Arg(0));
   const double w = cell.width, h = cell.height;
+  // The drum the cards are painted on: the strip shows no gaps while it turns.
+  cairo_rectangle(cr, 0, 0, w, h);
+  VerticalGradient(cr, 0, h, Hex(0x241c18), Hex(0x16110e));
+  cairo_fill(cr);
   RoundRect(cr, 3, 3, w - 6, h - 6, 12);
   Rgb card = Hex(symbol.card);
   VerticalGradient(cr, 3, h - 3, Lighter(card, 0.1), Darker(card, 0.4));

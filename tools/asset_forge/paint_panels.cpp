@@ -283,7 +283,7 @@ void PaintMarker(cairo_t* cr, const Cell& cell) {
   FillOutlined(cr, kGold, 2);
   cairo_arc(cr, w / 2, (h - 14) / 2, (h - 14) / 2 - 1, 0, 2 * M_PI);
   FillOutlined(cr, kGold, 2);
-  DrawIcon(cr, "helmet", w / 2, (h - 14) / 2, (h - 14) * 0.7);
+  DrawIcon(cr, "hero_emblem", w / 2, (h - 14) / 2, (h - 14) * 0.82);
 }
 
 }  // namespace

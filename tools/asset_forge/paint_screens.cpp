@@ -16,6 +16,9 @@ using namespace palette;
 
 const Rgb kWall = Hex(0x4a403a);
 
+// The spaces beside and between the reels, which turn at x 70, 190 and 310, 100 wide each.
+constexpr double kReelPosts[4][2] = {{35, 70}, {170, 190}, {290, 310}, {410, 445}};
+
 void Header(cairo_t* cr, double w) {
   cairo_rectangle(cr, 0, 0, w, 78);
   VerticalGradient(cr, 0, 78, Hex(0x2a201c), Hex(0x1a1412));
@@ -202,6 +205,52 @@ void TreasureRoom(cairo_t* cr, double w, double h) {
   }
 }
 
+// The window the three slot reels turn behind, in battle and in the pub. The game lays a white
+// backing under it, which is all the window shows before the first spin: posts cover the
+// backing between the reels, and smoked glass, darker towards the top and the bottom like a
+// drum's curve, dims what is left while the middle row stays clear to read.
+void ReelWindow(cairo_t* cr) {
+  const double top = 495, height = 120;
+  CutHole(cr, 35, top, 410, height, 0);
+  for (const auto& post : kReelPosts) {
+    cairo_rectangle(cr, post[0], top, post[1] - post[0], height);
+    cairo_pattern_t* p = cairo_pattern_create_linear(post[0], 0, post[1], 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.16, 0.11, 0.08);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.36, 0.25, 0.15);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.11, 0.08);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (double x : {post[0] + 1, post[1] - 1}) {
+      cairo_move_to(cr, x, top);
+      cairo_line_to(cr, x, top + height);
+    }
+    SetColor(cr, kGoldDeep);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  for (double x : {70.0, 190.0, 310.0}) {
+    cairo_rectangle(cr, x, top, 100, height);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, top, 0, top + height);
+    const double stops[][2] = {{0, 0.92},    {0.18, 0.62}, {0.32, 0.42},
+                               {0.68, 0.42}, {0.82, 0.62}, {1, 0.92}};
+    for (const auto& stop : stops)
+      cairo_pattern_add_color_stop_rgba(glass, stop[0], 0.1, 0.065, 0.04, stop[1]);
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    // A streak of light across the glass.
+    cairo_move_to(cr, x + 8, top + height);
+    cairo_line_to(cr, x + 30, top);
+    cairo_line_to(cr, x + 46, top);
+    cairo_line_to(cr, x + 24, top + height);
+    cairo_close_path(cr);
+    SetColor(cr, {1, 1, 1}, 0.07);
+    cairo_fill(cr);
+  }
+  GoldFrame(cr, 31, 491, 418, 128, 4, 3);
+}
+
 struct BattleRoom {
   unsigned wall, floor, light;
 };
@@ -236,9 +285,7 @@ void Battle(cairo_t* cr, double w, double h, int room) {
   RadialGlow(cr, 240, 330, 80, Hex(r.light), 0.25);
   Torch(cr, 90, 260, 1.0);
   Torch(cr, 390, 260, 1.0);
-  // The three slot reels turn behind this window, over the white backing of the battle.
-  CutHole(cr, 35, 495, 410, 120, 0);
-  GoldFrame(cr, 31, 491, 418, 128, 4, 3);
+  ReelWindow(cr);
   if (room == 2)
     for (int i = 0; i < 9; ++i) {
       double x = 20 + i * 55, len = 30 + Hash01(70, i) * 50;
@@ -268,6 +315,64 @@ void Battle(cairo_t* cr, double w, double h, int room) {
       cairo_fill(cr);
     }
   Vignette(cr, w, h, 0.55);
+}
+
+// Sora's blouse and laced bodice, from her shoulders down to the counter that hides the rest.
+void SoraBodice(cairo_t* cr, double cx) {
+  const Rgb linen = Hex(0xf2e6cc), linenShade = Hex(0xc8b490), lace = kGold;
+  for (int side : {-1, 1}) {
+    Ellipse(cr, cx + side * 50, 368, 24, 18);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(cx + side * 44, 360, 2, cx + side * 50, 368, 26);
+    cairo_pattern_add_color_stop_rgb(p, 0, linen.r, linen.g, linen.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, linenShade.r, linenShade.g, linenShade.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, kNight);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  // The blouse's neckline with a frill.
+  cairo_move_to(cr, cx - 34, 342);
+  cairo_curve_to(cr, cx - 20, 372, cx + 20, 372, cx + 34, 342);
+  cairo_close_path(cr);
+  FillOutlined(cr, linen, 3);
+  for (int i = 0; i < 6; ++i) {
+    cairo_arc(cr, cx - 25 + i * 10, 352 + std::sin(i * 0.6) * 3 + (i == 0 || i == 5 ? -6 : 0), 4, 0,
+              M_PI);
+  }
+  SetColor(cr, linenShade);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // The bodice, narrowing to the waist, laced up the front.
+  cairo_move_to(cr, cx - 36, 366);
+  cairo_curve_to(cr, cx - 16, 378, cx + 16, 378, cx + 36, 366);
+  cairo_line_to(cr, cx + 28, 440);
+  cairo_line_to(cr, cx - 28, 440);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 366, 440, Hex(0x3a2440), Hex(0x24162a));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kNight);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double y = 386 + i * 13;
+    cairo_move_to(cr, cx - 8, y);
+    cairo_line_to(cr, cx + 8, y + 10);
+    cairo_move_to(cr, cx + 8, y);
+    cairo_line_to(cr, cx - 8, y + 10);
+  }
+  SetColor(cr, lace);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  // A pendant on a ribbon.
+  cairo_move_to(cr, cx - 14, 346);
+  cairo_curve_to(cr, cx - 8, 356, cx + 8, 356, cx + 14, 346);
+  SetColor(cr, Hex(0x7a1a2a));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  DrawIcon(cr, "gem", cx, 358, 12);
 }
 
 void Pub(cairo_t* cr, double w, double h) {
@@ -304,8 +409,7 @@ void Pub(cairo_t* cr, double w, double h) {
   cairo_curve_to(cr, cx + 40, 340, cx + 70, 370, cx + 70, 460);
   cairo_close_path(cr);
   FillOutlined(cr, Hex(0x7a1a4a), 4);
-  cairo_rectangle(cr, cx - 30, 350, 60, 80);
-  FillOutlined(cr, Hex(0xf0e6d0), 3);
+  SoraBodice(cr, cx);
   cairo_arc(cr, cx, cy, 44, 0, 2 * M_PI);
   FillOutlined(cr, Hex(0xf4c8a0), 4);
   cairo_move_to(cr, cx - 48, cy + 30);
@@ -349,9 +453,7 @@ void Pub(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   FitText(cr, "THE SECRET PUB", 130, 164, 220, 40, t);
   Vignette(cr, w, h, 0.45);
-  // The pub's reels turn behind this window, over the white backing the pub lays.
-  CutHole(cr, 35, 495, 410, 120, 0);
-  GoldFrame(cr, 31, 491, 418, 128, 4, 3);
+  ReelWindow(cr);
 }
 
 void DarkFrame(cairo_t* cr, double w, double h) {

@@ -291,10 +291,13 @@ void PaintStatusWord(cairo_t* cr, const Cell& cell) {
   FitText(cr, word, 1, 0, cell.width - 2, cell.height, t);
 }
 
-// A cloth ribbon with its words, for the pub's jackpots.
-void PaintBanner(cairo_t* cr, const Cell& cell) {
-  const double w = cell.width, h = cell.height;
-  const double fold = h * 0.5;
+// A cloth ribbon: an opaque band with a gold rim, its tails folded behind. Returns the band's
+// box (x, y, w, h) for the words laid on it.
+struct Box {
+  double x, y, w, h;
+};
+
+Box Ribbon(cairo_t* cr, double w, double h, double fold, Rgb band) {
   for (int side = 0; side < 2; ++side) {
     double x0 = side ? w - fold * 1.4 : 0;
     double x1 = side ? w : fold * 1.4;
@@ -305,56 +308,60 @@ void PaintBanner(cairo_t* cr, const Cell& cell) {
     cairo_line_to(cr, x0, h * 0.92);
     cairo_line_to(cr, tip + (side ? -fold * 0.5 : fold * 0.5), h * 0.6);
     cairo_close_path(cr);
-    SetColor(cr, Hex(0x6a1418));
-    cairo_fill(cr);
+    SetColor(cr, Darker(band, 0.4));
+    cairo_fill_preserve(cr);
+    SetColor(cr, kGoldDeep);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
   }
-  RoundRect(cr, fold, h * 0.08, w - 2 * fold, h * 0.72, 4);
-  SetColor(cr, Hex(0xa3262a));
+  const Box box{fold, h * 0.08, w - 2 * fold, h * 0.72};
+  RoundRect(cr, box.x, box.y, box.w, box.h, 4);
+  VerticalGradient(cr, box.y, box.y + box.h, Lighter(band, 0.08), Darker(band, 0.2));
   cairo_fill_preserve(cr);
   SetColor(cr, kGold);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  return box;
+}
+
+// The pub's jackpots.
+void PaintBanner(cairo_t* cr, const Cell& cell) {
+  const double h = cell.height;
+  const Box box = Ribbon(cr, cell.width, h, h * 0.5, Hex(0xa3262a));
   TextStyle t;
   t.size = h * 0.45;
   t.fill = Hex(0xfff0c0);
   t.outline = 2;
-  FitText(cr, cell.Arg(0), fold + 6, h * 0.08, w - 2 * fold - 12, h * 0.72, t);
+  FitText(cr, cell.Arg(0), box.x + 6, box.y, box.w - 12, box.h, t);
 }
 
+// The battle's and the victory's word, on a ribbon of its own: the picture behind it is drawn
+// with a light blend that lets the fight show through, the ribbon is not.
 void PaintHeadline(cairo_t* cr, const Cell& cell) {
+  const bool victory = cell.Arg(0) == "VICTORY";
+  const double h = cell.height;
+  const Box box = Ribbon(cr, cell.width, h, h * 0.32, victory ? Hex(0x8a1418) : Hex(0x5a1a10));
   TextStyle t;
-  t.size = cell.height * 0.9;
-  t.fill = cell.Arg(0) == "VICTORY" ? kGold : Hex(0xfff0d0);
-  t.outline = 4;
-  t.outlineColor = cell.Arg(0) == "VICTORY" ? Hex(0x5a2a00) : Hex(0x6a0a0a);
-  t.shadow = 4;
-  FitText(cr, cell.Arg(0), 4, 0, cell.width - 8, cell.height, t);
+  t.size = box.h * 0.9;
+  t.fill = victory ? kGold : Hex(0xfff0d0);
+  t.outline = 3;
+  t.outlineColor = victory ? Hex(0x3a1200) : Hex(0x2a0606);
+  t.shadow = 3;
+  FitText(cr, cell.Arg(0), box.x + 8, box.y + 2, box.w - 16, box.h - 4, t);
 }
 
-// Crossed swords behind a red shield-wide plate; the title word is laid over its middle.
+// Crossed swords behind the title word, whose own ribbon is laid over their middle.
 void PaintEmblem(cairo_t* cr, const Cell& cell) {
   const double w = cell.width, h = cell.height;
   for (int side : {-1, 1}) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, side * 0.5);
-    cairo_scale(cr, 1.6, 1.6);
+    cairo_scale(cr, 1.8, 1.8);
     cairo_rotate(cr, -M_PI / 4);
     DrawIcon(cr, "sword", 0, 0, 90);
     cairo_restore(cr);
   }
-  cairo_move_to(cr, w * 0.12, h * 0.3);
-  cairo_line_to(cr, w * 0.88, h * 0.3);
-  cairo_line_to(cr, w * 0.96, h * 0.5);
-  cairo_line_to(cr, w * 0.88, h * 0.7);
-  cairo_line_to(cr, w * 0.12, h * 0.7);
-  cairo_line_to(cr, w * 0.04, h * 0.5);
-  cairo_close_path(cr);
-  SetColor(cr, Hex(0x7a1418));
-  cairo_fill_preserve(cr);
-  SetColor(cr, kGold);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
 }
 
 struct Dungeon {
