@@ -1,5 +1,7 @@
 #include "platform/key_value_store.h"
 
+#include <utility>
+
 #include "platform/log.h"
 
 namespace dd {
@@ -19,6 +21,7 @@ const char* SaveFailureNotice(SaveFailure kind) {
 }
 
 std::string KeyValueStore::TakeFailureNotice() {
+  if (!postedNotice_.empty()) return std::exchange(postedNotice_, std::string());
   if (!noticePending_) return "";
   noticePending_ = false;
   return SaveFailureNotice(noticeKind_);

@@ -30,6 +30,12 @@ class KeyValueStore {
   virtual void SetBool(const std::string& key, bool value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void Flush() = 0;
+  // Whether the key was ever written. A store whose values cannot be empty text answers from
+  // GetString; the file-backed stores look the key up.
+  virtual bool Holds(const std::string& key) { return !GetString(key).empty(); }
+  // A moment to fold pending writes into the main file (the game goes to the background): what
+  // Flush already made durable stays so either way.
+  virtual void Checkpoint() {}
 
   bool InTransaction() const { return transactionDepth_ > 0; }
   // True once a write of the open transaction failed: its later writes are skipped and its
@@ -40,6 +46,7 @@ class KeyValueStore {
   SaveFailure LastFailure() const { return lastFailure_; }
   // The notice for a spell of failures that nobody has shown yet, "" otherwise; taking it marks
   // it shown, so a screen that explains a failed action stops the game showing it a second time.
+  // A notice the store posted about the save itself (a damaged file replaced) comes first.
   std::string TakeFailureNotice();
 
  protected:
@@ -55,6 +62,8 @@ class KeyValueStore {
   // and the open transaction's state are kept in one place.
   void NoteSaved();
   void NoteFailure(SaveFailure kind, const std::string& detail);
+  // Something about the save the player must be told once, on whatever screen is up.
+  void PostNotice(const std::string& text) { postedNotice_ = text; }
 
  private:
   friend class StoreTransaction;
@@ -64,6 +73,7 @@ class KeyValueStore {
   bool noticePending_ = false;
   SaveFailure noticeKind_ = SaveFailure::kNone;
   unsigned loggedKinds_ = 0;  // bit per SaveFailure logged during the current spell
+  std::string postedNotice_;
 };
 
 // The writes of one player action: all of them are saved, or none. The outermost transaction on a

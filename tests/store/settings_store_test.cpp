@@ -102,17 +102,24 @@ TEST_F(StoreTest, OddStoredValuesReadSafely) {
   EXPECT_TRUE(Lines().empty()) << Lines().front();
 }
 
-TEST_F(StoreTest, AfterFlushTheDatabaseFileAloneHoldsTheValues) {
+TEST_F(StoreTest, AfterFlushTheFileAndItsLogHoldTheValuesAndAfterClosingTheFileAlone) {
   auto store = OpenStore(path_);
   ASSERT_TRUE(store);
   store->SetInt("data_Money", 1234);
   store->SetString("item000_itemName01", "Sharp");
   store->Flush();
-  // Copied while the game still runs, without its -wal: what survives a power cut.
+  // Copied while the game still runs: what survives a power cut.
   const std::string copy = dir_ + "/copy.db";
   std::filesystem::copy_file(path_, copy);
-  ASSERT_FALSE(std::filesystem::exists(copy + "-wal"));
+  std::filesystem::copy_file(path_ + "-wal", copy + "-wal");
   EXPECT_THAT(RawRows(copy),
+              ElementsAre("data_Money=1234:integer", "item000_itemName01=Sharp:text"));
+  // Closed, the one file is the whole save, as a player copying it expects.
+  store.reset();
+  const std::string closed = dir_ + "/closed.db";
+  std::filesystem::copy_file(path_, closed);
+  EXPECT_FALSE(std::filesystem::exists(closed + "-wal"));
+  EXPECT_THAT(RawRows(closed),
               ElementsAre("data_Money=1234:integer", "item000_itemName01=Sharp:text"));
 }
 

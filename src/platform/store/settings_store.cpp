@@ -4,10 +4,13 @@
 
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -72,29 +75,74 @@ std::string DataHome() {
 }
 
 // A copy of a store that has just passed its check, to fall back on if the file is damaged later.
+// VACUUM INTO writes only what the store holds, so space a dropped value left is not copied.
 void KeepLastGoodCopy(sqlite3* db, const std::string& path) {
   const std::string copy = path + ".last-good";
   const std::string temp = copy + ".writing";
   std::string error;
-  sqlite3* target = nullptr;
-  bool ok = sqlite3_open_v2(temp.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) == SQLITE_OK;
-  sqlite3_backup* backup = ok ? sqlite3_backup_init(target, "main", db, "main") : nullptr;
-  ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-  if (backup) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-  if (!ok) error = target ? sqlite3_errmsg(target) : "out of memory";
-  sqlite3_close_v2(target);
-  if (ok) {
-    ok = std::rename(temp.c_str(), copy.c_str()) == 0;
-    if (!ok) error = "cannot rename it into place";
-  }
+  // A link left at the temporary name would be written through; it goes first.
+  bool ok = unlink(temp.c_str()) == 0 || errno == ENOENT;
+  sqlite3_stmt* stmt = nullptr;
   if (!ok) {
-    std::remove(temp.c_str());
+    error = std::string("cannot replace ") + temp + ": " + std::strerror(errno);
+  } else if (sqlite3_prepare_v2(db, "VACUUM main INTO ?1", -1, &stmt, nullptr) != SQLITE_OK ||
+             sqlite3_bind_text(stmt, 1, temp.c_str(), -1, SQLITE_TRANSIENT) != SQLITE_OK ||
+             sqlite3_step(stmt) != SQLITE_DONE) {
+    ok = false;
+    error = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(stmt);
+  if (ok) ok = SyncFile(temp, &error) && RenameDurably(temp, copy, &error);
+  if (!ok) {
+    unlink(temp.c_str());
     LogWarning("could not keep a spare copy of the save file at " + copy + ": " + error);
   }
 }
 
 enum class Attempt { kFile, kLastGood, kNewStore };
+
+std::string RealPath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  return ec || real.empty() ? path : real.string();
+}
+
+// Moves the damaged store at `path` aside and, with a `lastGood` copy, puts that copy in its
+// place. The copy is made and synced beside the store first, so a restore that cannot be done
+// leaves every file as it was (and says why in `error`).
+bool SetDamagedFileAside(const std::string& path, const std::string& reason,
+                         const std::string& lastGood, std::string* notice, std::string* error) {
+  const std::string staged = path + ".copying";
+  std::string why;
+  if (!lastGood.empty() && !CopyFileDurably(lastGood, staged, &why)) {
+    *error = "the save file " + path + " is damaged (" + reason +
+             ") and its last good copy could not be put in its place (" + why +
+             "); nothing was changed";
+    return false;
+  }
+  std::string movedTo;
+  if (!MoveDatabaseAside(path, "damaged", &movedTo, &why)) {
+    if (!lastGood.empty()) unlink(staged.c_str());
+    *error = "the save file " + path + " is damaged (" + reason +
+             ") and could not be moved aside: " + why;
+    return false;
+  }
+  *notice = "the save file " + path + " is damaged (" + reason + "); it was moved to " + movedTo;
+  if (lastGood.empty()) {
+    *notice += ". The game starts a new save.";
+    return true;
+  }
+  if (!RenameDurably(staged, path, &why)) {
+    unlink(staged.c_str());
+    const bool back = PutDatabaseBack(movedTo, path);
+    *error = "the save file " + path + " is damaged (" + reason +
+             ") and its last good copy could not be put in its place (" + why + "); " +
+             (back ? "nothing was changed" : "the damaged file is at " + movedTo);
+    return false;
+  }
+  *notice += ". The game goes on from the last good copy, " + lastGood + ".";
+  return true;
+}
 
 }  // namespace
 
@@ -105,19 +153,22 @@ std::string SettingsStore::DefaultPath() {
   return path;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* error,
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& givenPath, std::string* error,
                                                    const std::vector<std::string>& gameKeys) {
   std::string localError;
   if (!error) error = &localError;
-  if (path.empty()) {
+  if (givenPath.empty()) {
     *error = "no path was given for the save file";
     return nullptr;
   }
-  if (!MakeParentFolders(path, error)) {
-    *error = "cannot create the save file " + path + ": " + *error;
+  if (!MakeParentFolders(givenPath, error)) {
+    *error = "cannot create the save file " + givenPath + ": " + *error;
     return nullptr;
   }
+  // A save reached through a link is kept, locked, moved aside and restored where it really is,
+  // so two names of one file are one store.
   std::error_code ec;
+  const std::string path = RealPath(givenPath);
   if (std::filesystem::is_directory(path, ec)) {
     *error = "cannot open the save file " + path + ": it is a folder";
     return nullptr;
@@ -135,6 +186,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
   }
   const std::string lastGood = path + ".last-good";
   const bool lastGoodPlayed = !gameKeys.empty() && DatabaseHoldsKeys(lastGood, gameKeys);
+  StoreRecovery recovery = StoreRecovery::kNone;
   for (Attempt attempt = Attempt::kFile;;) {
     CheckedConnection opened;
     opened.reason = ShortFileReason(path);
@@ -145,10 +197,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
     }
     switch (opened.health) {
       case StoreHealth::kGood: {
-        // A store that has not been played yet must not replace a copy of one that has.
+        // Only a played store that is the player's own replaces the copy of one: never a new
+        // store, and never one begun because the damaged one could not be restored.
         if (opened.holdsGameKeys) KeepLastGoodCopy(opened.db, path);
         std::unique_ptr<SettingsStore> store(new SettingsStore(path, opened.db, std::move(lock)));
         if (!store->PrepareStatements(error)) return nullptr;
+        store->TellRecovery(recovery);
         return store;
       }
       case StoreHealth::kInUse:
@@ -164,25 +218,19 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
       *error = "a new save file at " + path + " is unreadable: " + opened.reason;
       return nullptr;
     }
-    std::string movedTo;
-    if (!MoveDatabaseAside(path, "damaged", &movedTo, error)) {
-      *error = "the save file " + path + " is damaged (" + opened.reason +
-               ") and could not be moved aside: " + *error;
+    const bool restore = attempt == Attempt::kFile && FileExists(lastGood);
+    std::string notice;
+    if (!SetDamagedFileAside(path, opened.reason, restore ? lastGood : "", &notice, error)) {
       return nullptr;
     }
-    std::string notice =
-        "the save file " + path + " is damaged (" + opened.reason + "); it was moved to " + movedTo;
-    std::string copyError;
-    if (attempt == Attempt::kFile && FileExists(lastGood) &&
-        CopyFileReplacing(lastGood, path, &copyError)) {
+    if (restore) {
       attempt = Attempt::kLastGood;
-      notice += ". The game goes on from the last good copy, " + lastGood;
+      recovery = StoreRecovery::kRestored;
     } else {
       attempt = Attempt::kNewStore;
-      if (!copyError.empty()) notice += ". The last good copy could not be used: " + copyError;
-      notice += ". The game starts a new save";
+      recovery = StoreRecovery::kStartedAnew;
     }
-    LogError(notice + ".");
+    LogError(notice);
   }
 }
 
@@ -330,29 +378,53 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::Flush() {
-  // A checkpoint cannot run inside a write; the flush point is kept for when the action ends.
+  // A sync cannot run inside a write; the flush point is kept for when the action ends.
   if (InTransaction()) {
     flushAfterTransaction_ = true;
     return;
   }
   flushAfterTransaction_ = false;
-  // Everything committed is already safe in the -wal file; a checkpoint that cannot finish
-  // (a full disk, say) loses nothing, so it is said once, not at every flush point.
-  int logFrames = 0;
-  int copiedFrames = 0;
+  // Every commit is whole in the -wal file the moment it returns; one sync of that file makes all
+  // of them durable. Before the first write of a session there is no log to sync.
+  sqlite3_file* log = nullptr;
+  int rc = sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+  if (rc == SQLITE_OK && log && log->pMethods) rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  if (rc != SQLITE_OK) {
+    // After a failed sync the disk may never hold what was written: as bad as a failed write.
+    Fail(rc, "could not make the saves so far durable");
+  }
+}
+
+void SettingsStore::Checkpoint() {
+  if (InTransaction()) return;
   const int rc =
-      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
-  const bool complete = rc == SQLITE_OK && copiedFrames >= logFrames;
-  if (complete || flushWarned_) {
-    flushWarned_ = !complete;
-    return;
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Nothing is lost when it cannot run now: the log holds it all and the next one takes it.
+  if (rc != SQLITE_OK)
+    LogWarning("could not fold the log of " + path_ + " into it: " + sqlite3_errmsg(db_));
+}
+
+bool SettingsStore::Holds(const std::string& key) {
+  if (!FindRow(key)) return false;
+  sqlite3_reset(get_);
+  return true;
+}
+
+void SettingsStore::TellRecovery(StoreRecovery recovery) {
+  const std::string text = StoreRecoveryNotice(recovery);
+  if (!text.empty()) PostNotice(text);
+}
+
+const char* StoreRecoveryNotice(StoreRecovery recovery) {
+  switch (recovery) {
+    case StoreRecovery::kNone:
+      return "";
+    case StoreRecovery::kRestored:
+      return "Your save was damaged; the last good copy was restored.";
+    case StoreRecovery::kStartedAnew:
+      break;
   }
-  flushWarned_ = true;
-  if (rc == SQLITE_BUSY || rc == SQLITE_OK) {
-    LogWarning("the save file " + path_ + " was busy; not everything reached it yet");
-  } else {
-    LogError("could not flush the save file " + path_ + ": " + sqlite3_errmsg(db_));
-  }
+  return "Your save was damaged and no good copy was left; a new game was started.";
 }
 
 }  // namespace dd

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/log.h"
+#include "platform/store/store_files.h"
+#include "platform/store/store_template.h"
+
 namespace dd {
 namespace {
 
@@ -15,16 +19,25 @@ struct Failure {
   std::string message;
 };
 
+// What the disk or the system refused says nothing about the file; anything else SQLite finds
+// wrong while reading it (a header it does not support, a broken page, a foreign schema) is the
+// file's own fault.
 StoreHealth HealthOf(int code) {
   switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return StoreHealth::kInUse;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return StoreHealth::kDamaged;
-    default:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
       return StoreHealth::kUnusable;
+    default:
+      return StoreHealth::kDamaged;
   }
 }
 
@@ -55,22 +68,46 @@ bool SameWord(const std::string& a, const char* b) {
   return strcasecmp(a.c_str(), b) == 0;
 }
 
-// Our table, exactly: (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID.
-Failure CheckTableShape(sqlite3* db) {
-  std::vector<std::vector<std::string>> columns;
-  std::vector<std::vector<std::string>> table;
-  Failure failure = Run(db, "PRAGMA main.table_info(settings)", &columns);
-  if (failure.code == SQLITE_OK) failure = Run(db, "PRAGMA main.table_list(settings)", &table);
-  if (failure.code != SQLITE_OK) return failure;
-  // table_info: cid, name, type, notnull, dflt_value, pk. table_list: schema, name, type, ncol,
-  // wr, strict.
-  const bool shaped = columns.size() == 2 && columns[0][1] == "key" &&
-                      SameWord(columns[0][2], "TEXT") && columns[0][3] == "1" &&
-                      columns[0][5] == "1" && columns[1][1] == "value" && columns[1][2].empty() &&
-                      columns[1][3] == "1" && columns[1][5] == "0" && table.size() == 1 &&
-                      table[0].size() > 4 && table[0][4] == "1";
-  if (shaped) return {};
-  return {SQLITE_NOTADB, "its settings table is not the game's"};
+// Our table as the game creates it, word for word; SQLite keeps the statement as it was given,
+// without its IF NOT EXISTS.
+constexpr const char* kTableStatement =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+// Upper case, with no space but one between two words, so spacing and case do not matter.
+std::string Normalised(const std::string& sql) {
+  std::string out;
+  bool space = false;
+  for (const unsigned char c : sql) {
+    if (std::isspace(c)) {
+      space = !out.empty();
+      continue;
+    }
+    const bool word = std::isalnum(c) || c == '_';
+    if (space && word &&
+        (std::isalnum(static_cast<unsigned char>(out.back())) || out.back() == '_'))
+      out += ' ';
+    space = false;
+    out += static_cast<char>(std::toupper(c));
+  }
+  return out;
+}
+
+// A save holds our one table and nothing else: a trigger, a view or an index in it would be
+// code or data of someone else's, run or trusted by the game.
+Failure CheckSchema(const std::vector<std::vector<std::string>>& objects, bool* needsTable) {
+  *needsTable = objects.empty();
+  if (objects.empty()) return {};
+  const auto& table = objects[0];
+  if (objects.size() == 1 && table[0] == "table" && table[1] == "settings") {
+    if (Normalised(table[2]) == Normalised(kTableStatement)) return {};
+    return {SQLITE_NOTADB, "its settings table is not the game's"};
+  }
+  for (const auto& object : objects) {
+    if (object[0] != "table") {
+      return {SQLITE_NOTADB, "it holds a " + object[0] + " (" + object[1] + "), which no save has"};
+    }
+  }
+  return {SQLITE_NOTADB, "it is a database of something else"};
 }
 
 // How many of `keys` the settings table holds.
@@ -107,18 +144,10 @@ Failure Inspect(sqlite3* db, bool* needsTable, KeyCheck* keys) {
   }
   std::vector<std::vector<std::string>> objects;
   if (failure.code == SQLITE_OK) {
-    failure = Run(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'", &objects);
+    failure =
+        Run(db, "SELECT type, name, sql FROM main.sqlite_schema ORDER BY type, name", &objects);
   }
-  if (failure.code == SQLITE_OK) {
-    bool found = false;
-    for (const auto& object : objects) found = found || object[0] == "settings";
-    *needsTable = !found;
-    if (found) {
-      failure = CheckTableShape(db);
-    } else if (!objects.empty()) {
-      failure = {SQLITE_NOTADB, "it is a database of something else"};
-    }
-  }
+  if (failure.code == SQLITE_OK) failure = CheckSchema(objects, needsTable);
   if (failure.code == SQLITE_OK) {
     const std::size_t held = *needsTable ? 0 : CountKeys(db, keys->keys, &failure);
     keys->holdsAll = held == keys->keys.size();
@@ -131,6 +160,34 @@ Failure Inspect(sqlite3* db, bool* needsTable, KeyCheck* keys) {
   return failure;
 }
 
+// No key or value the game writes comes near these sizes (its longest text is an item's option
+// line); a row past them was put there by something else, and would be read and copied to the
+// last good copy at every start.
+constexpr int kLongestKey = 256;
+constexpr int kLargestValue = 32 * 1024;
+
+Failure DropOversizedRows(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db,
+                              "DELETE FROM main.settings WHERE length(CAST(key AS BLOB)) > ?1 OR "
+                              "length(CAST(value AS BLOB)) > ?2",
+                              -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_int(stmt, 1, kLongestKey);
+    sqlite3_bind_int(stmt, 2, kLargestValue);
+    rc = sqlite3_step(stmt);
+  }
+  Failure failure;
+  if (rc != SQLITE_DONE) {
+    failure = {rc, sqlite3_errmsg(db)};
+  } else if (const int dropped = sqlite3_changes(db)) {
+    LogWarning(std::to_string(dropped) + (dropped == 1 ? " value" : " values") +
+               " larger than any the game writes were left out of the save");
+  }
+  sqlite3_finalize(stmt);
+  return failure;
+}
+
 Failure Prepare(sqlite3* db, bool needsTable) {
   std::vector<std::vector<std::string>> mode;
   Failure failure = Run(db, "PRAGMA main.journal_mode=WAL", &mode);
@@ -139,6 +196,7 @@ Failure Prepare(sqlite3* db, bool needsTable) {
     return {SQLITE_CANTOPEN, "it cannot be switched to write-ahead logging"};
   }
   failure = Run(db, "PRAGMA main.synchronous=NORMAL");
+  if (failure.code == SQLITE_OK && !needsTable) failure = DropOversizedRows(db);
   if (failure.code == SQLITE_OK && needsTable) {
     failure = Run(db,
                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
@@ -155,10 +213,24 @@ void CloseWithoutCheckpoint(sqlite3* db) {
   sqlite3_close_v2(db);
 }
 
+void OpenDefensively(sqlite3* db) {
+  // A save is a file players swap: nothing in it may run code or change what our statements do.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_extended_result_codes(db, 1);
+}
+
 CheckedConnection OpenCheckedConnection(const std::string& path,
                                         const std::vector<std::string>& gameKeys,
                                         bool emptyIsDamage) {
   CheckedConnection result;
+  std::string error;
+  if (!FileExists(path) && !FileExists(path + "-wal") && !WriteEmptyWalDatabase(path, &error)) {
+    result.reason = error;
+    return result;
+  }
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -167,7 +239,7 @@ CheckedConnection OpenCheckedConnection(const std::string& path,
     sqlite3_close_v2(db);
     return result;
   }
-  sqlite3_extended_result_codes(db, 1);
+  OpenDefensively(db);
   // SQLite quietly falls back to reading a file it may not write; the game needs to write.
   if (sqlite3_db_readonly(db, "main") != 0) {
     result.reason = "it can only be read";
@@ -211,6 +283,7 @@ bool DatabaseHoldsKeys(const std::string& path, const std::vector<std::string>& 
   bool holds = false;
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
       SQLITE_OK) {
+    OpenDefensively(db);
     Failure failure;
     holds = CountKeys(db, keys, &failure) == keys.size() && failure.code == SQLITE_OK;
   }

@@ -1,8 +1,15 @@
 #include "platform/store/store_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/store/file_calls.h"
 
 namespace dd {
 
@@ -66,7 +73,45 @@ std::string FreeAsideName(const std::string& dbPath, const std::string& tag) {
   return name;
 }
 
+std::string FolderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? "." : parent.string();
+}
+
+std::string Why(const std::string& what, int cause) {
+  return what + ": " + std::strerror(cause);
+}
+
 }  // namespace
+
+bool SyncFolderOf(const std::string& path, std::string* error) {
+  const FileCalls& calls = StoreFileCalls();
+  const std::string folder = FolderOf(path);
+  const int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const bool ok = fd >= 0 && calls.fsync(fd) == 0;
+  const int cause = errno;
+  if (fd >= 0) close(fd);
+  if (!ok) *error = Why("cannot sync the folder " + folder, cause);
+  return ok;
+}
+
+bool SyncFile(const std::string& path, std::string* error) {
+  const FileCalls& calls = StoreFileCalls();
+  const int fd = calls.open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  const bool ok = fd >= 0 && calls.fsync(fd) == 0;
+  const int cause = errno;
+  if (fd >= 0) close(fd);
+  if (!ok) *error = Why("cannot sync " + path, cause);
+  return ok;
+}
+
+bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
+  if (StoreFileCalls().rename(from.c_str(), to.c_str()) != 0) {
+    *error = Why("cannot rename " + from + " to " + to, errno);
+    return false;
+  }
+  return SyncFolderOf(to, error);
+}
 
 bool MoveDatabaseAside(const std::string& dbPath, const std::string& tag, std::string* movedTo,
                        std::string* error) {
@@ -74,34 +119,77 @@ bool MoveDatabaseAside(const std::string& dbPath, const std::string& tag, std::s
   std::vector<std::string> moved;
   for (const std::string& suffix : DatabaseCompanionSuffixes()) {
     if (!FileExists(dbPath + suffix)) continue;
-    std::error_code ec;
-    fs::rename(dbPath + suffix, target + suffix, ec);
-    if (ec) {
-      *error = "cannot move " + dbPath + suffix + " aside: " + ec.message();
+    if (StoreFileCalls().rename((dbPath + suffix).c_str(), (target + suffix).c_str()) != 0) {
+      *error = Why("cannot move " + dbPath + suffix + " aside", errno);
       for (const std::string& back : moved) {
-        std::error_code ignored;
-        fs::rename(target + back, dbPath + back, ignored);
+        std::rename((target + back).c_str(), (dbPath + back).c_str());
       }
       return false;
     }
     moved.push_back(suffix);
   }
+  // A move that a power cut could undo would bring the damaged file back.
+  if (!SyncFolderOf(dbPath, error)) {
+    for (const std::string& back : moved) {
+      std::rename((target + back).c_str(), (dbPath + back).c_str());
+    }
+    return false;
+  }
   *movedTo = target;
   return true;
 }
 
-bool CopyFileReplacing(const std::string& from, const std::string& to, std::string* error) {
-  const std::string temp = to + ".copying";
-  std::error_code ec;
-  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temp, to, ec);
-  if (ec) {
-    *error = "cannot copy " + from + " to " + to + ": " + ec.message();
-    std::error_code ignored;
-    fs::remove(temp, ignored);
+bool PutDatabaseBack(const std::string& movedTo, const std::string& dbPath) {
+  bool ok = true;
+  for (const std::string& suffix : DatabaseCompanionSuffixes()) {
+    if (!FileExists(movedTo + suffix)) continue;
+    ok = std::rename((movedTo + suffix).c_str(), (dbPath + suffix).c_str()) == 0 && ok;
+  }
+  std::string ignored;
+  return SyncFolderOf(dbPath, &ignored) && ok;
+}
+
+bool CopyFileDurably(const std::string& from, const std::string& to, std::string* error) {
+  const FileCalls& calls = StoreFileCalls();
+  // Whatever stands at `to` (a link planted there, say) is replaced, never written through.
+  if (unlink(to.c_str()) != 0 && errno != ENOENT) {
+    *error = Why("cannot replace " + to, errno);
     return false;
   }
-  return true;
+  const int in = calls.open(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (in < 0) {
+    *error = Why("cannot read " + from, errno);
+    return false;
+  }
+  const int out =
+      calls.open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  bool ok = out >= 0;
+  std::string what = "cannot create " + to;
+  char buffer[64 * 1024];
+  while (ok) {
+    const ssize_t got = calls.read(in, buffer, sizeof buffer);
+    if (got == 0) break;
+    ok = got > 0;
+    what = "cannot read " + from;
+    for (ssize_t done = 0; ok && done < got;) {
+      const ssize_t wrote = calls.write(out, buffer + done, static_cast<size_t>(got - done));
+      ok = wrote > 0;
+      what = "cannot write " + to;
+      done += wrote > 0 ? wrote : 0;
+    }
+  }
+  if (ok) {
+    ok = calls.fsync(out) == 0;
+    what = "cannot sync " + to;
+  }
+  const int cause = errno;
+  close(in);
+  if (out >= 0) close(out);
+  if (!ok) {
+    *error = Why(what, cause);
+    if (out >= 0) unlink(to.c_str());
+  }
+  return ok;
 }
 
 }  // namespace dd

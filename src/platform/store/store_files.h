@@ -24,12 +24,23 @@ bool MakeParentFolders(const std::string& path, std::string* error);
 std::string DateStamp();
 
 // Renames `dbPath` and each companion that exists to `<dbPath>.<tag>-<stamp>` plus the same
-// companion suffix, so SQLite still pairs them. Picks a free name if that one is taken. If one
-// rename fails the earlier ones are undone. On success `movedTo` holds the new database name.
+// companion suffix, so SQLite still pairs them, and syncs the folder so the move survives a power
+// cut. Picks a free name if that one is taken. If one rename fails the earlier ones are undone.
+// On success `movedTo` holds the new database name.
 bool MoveDatabaseAside(const std::string& dbPath, const std::string& tag, std::string* movedTo,
                        std::string* error);
 
-// Copies `from` over `to` through a temporary file, so `to` is never half-written.
-bool CopyFileReplacing(const std::string& from, const std::string& to, std::string* error);
+// Undoes MoveDatabaseAside: the set at `movedTo` goes back to `dbPath`. False if any part stayed.
+bool PutDatabaseBack(const std::string& movedTo, const std::string& dbPath);
+
+// Copies `from` to a new file `to` and syncs it. Whatever was at `to` is removed first, so a link
+// found there is never written through. On failure `to` is gone again.
+bool CopyFileDurably(const std::string& from, const std::string& to, std::string* error);
+
+// rename(2), then a sync of the folder so the new name survives a power cut.
+bool RenameDurably(const std::string& from, const std::string& to, std::string* error);
+
+bool SyncFile(const std::string& path, std::string* error);
+bool SyncFolderOf(const std::string& path, std::string* error);
 
 }  // namespace dd

@@ -17,7 +17,13 @@ StoreLock::~StoreLock() {
 
 LockResult StoreLock::Take(const std::string& dbPath, std::string* error) {
   const std::string lockPath = dbPath + ".lock";
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  int fd = open(lockPath.c_str(), kFlags, 0644);
+  // A link in the lock's place would have us create or lock some other file: it goes, and the
+  // lock is made anew where it stood.
+  if (fd < 0 && errno == ELOOP && unlink(lockPath.c_str()) == 0) {
+    fd = open(lockPath.c_str(), kFlags | O_EXCL, 0644);
+  }
   if (fd < 0) {
     *error = "cannot create " + lockPath + ": " + std::strerror(errno);
     return LockResult::kFailed;
