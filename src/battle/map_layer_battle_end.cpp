@@ -106,12 +106,8 @@ void MapLayer::BattleEnd() {
   }
   if (run.atGoal) {
     if (heroFrame) heroFrame->RemoveChildByTag(kAuraTag);
-    if (run.bossKilled) {
-      if (KeyValueStore* store = Platform().store) {
-        MarkAreaCleared(*store, g_Info.dungeonLv, g_Info.dungeonArea);
-      }
-      GameOver();
-    }
+    // The run end sets the area's clear flag, in one action with everything else the win keeps.
+    if (run.bossKilled) GameOver();
     return;
   }
   SetTouchEnabled(true);

@@ -11,6 +11,7 @@
 #include "battle/slot_reels.h"
 #include "dungeon/landing.h"
 #include "dungeon/map_events.h"
+#include "dungeon/run_end_save.h"
 #include "dungeon/run_state.h"
 #include "dungeon/run_state_json.h"
 #include "platform/engine/engine.h"
@@ -271,6 +272,8 @@ class MapLayer : public Layer {
   void GetChestOpen(Node* chest);
   Sprite* resultPanel = nullptr;
   AtlasLabel* totalLabel = nullptr;
+  // What the boss chest holds: made and saved with the win, shown when the chest opens.
+  BossChest bossChest;
 
  private:
   void ScaleButton(Node* node, float scale);

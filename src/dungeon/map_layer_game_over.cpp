@@ -4,10 +4,12 @@
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
+#include "dungeon/run_end_boss_chest.h"
 #include "dungeon/run_end_rules.h"
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
+#include "items/item_equipment.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/host_calls.h"
@@ -120,7 +122,8 @@ void MapLayer::GameOver() {
   shop->SetPosition(shop->ContentSize().width - 71, 0);
   resultPanel->AddChild(std::move(shop), 0, kShopTag);
 
-  if (BossChestOffered(run.bossKilled, run.dungeonLevel, g_Info.noticeOpen)) {
+  const bool chestOffered = BossChestOffered(run.bossKilled, run.dungeonLevel, g_Info.noticeOpen);
+  if (chestOffered) {
     auto chest = Sprite::Create("img_treasure_illu.png");
     chest->SetAnchorPoint({0, 0});
     chest->SetPosition(kChestPlace);
@@ -134,6 +137,16 @@ void MapLayer::GameOver() {
 
   RunEndRecord record;
   record.bossKilled = run.bossKilled;
+  record.level = g_Info.dungeonLv;
+  record.area = g_Info.dungeonArea;
+  if (chestOffered) {
+    if (run.dungeonLevel == kTreasureChestLevel) {
+      bossChest.treasure = BossChestTreasure(DrawBossChestValue(WalkRng()));
+    } else {
+      bossChest.item = ItemEquipment::MakeItem();
+    }
+    record.chest = &bossChest;
+  }
   record.totalScore = run.totalScore;
   record.runMoney = run.runMoney;
   for (int k = 0; k < kTreasureCount; ++k) {

@@ -32,22 +32,18 @@ void MapLayer::GetChestOpen(Node* chest) {
   if (chest) chest->RemoveFromParent();
 
   if (run.dungeonLevel == kTreasureChestLevel) {
-    const int treasure = BossChestTreasure(DrawBossChestValue(WalkRng()));
+    const int treasure = bossChest.treasure;
     const Vec2 at{110, 130};
     auto picture =
         Sprite::Create(TreasurePicture(treasure).file, CellRect(TreasurePicture(treasure)));
     picture->SetPosition(at);
     opened->AddChild(std::move(picture), 1);
     AddChestGlows(opened, at);
-    if (KeyValueStore* store = Platform().store) {
-      SaveOneTreasure(*store, treasure);
-      store->Flush();
-    }
   } else {
-    // The generator stores the new piece in the bag itself; the chest only shows it.
+    // The piece was stored in the bag with the win; the chest only shows it.
     const Vec2 at{112, 125};
-    auto made = ItemEquipment::createItem();
-    auto shown = ItemEquipment::FromRecord(*made, LoadTexture(kItemSheet));
+    auto shown = ItemEquipment::FromRecord(bossChest.item.value_or(EquipmentRecord{}),
+                                           LoadTexture(kItemSheet));
     if (shown->frameSprite) {
       shown->frameSprite->SetPosition(at);
       opened->AddChild(shown->frameSprite, 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hub/dungeon_progress.h"
+#include "items/item_storage.h"
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/saved_action.h"
@@ -44,14 +46,22 @@ void SaveOneTreasure(KeyValueStore& store, int treasure) {
 
 bool SaveRunEnd(KeyValueStore& store, Info& info, const RunEndRecord& run) {
   SavedAction saving(info, store);
-  if (run.bossKilled) SaveRunTreasures(store, run.treasures);
+  if (run.bossKilled) {
+    MarkAreaCleared(store, run.level, run.area);
+    SaveRunTreasures(store, run.treasures);
+  }
   if (store.GetInt(keys::BestScore()) < run.totalScore) {
     store.SetInt(keys::BestScore(), run.totalScore);
     info.bestScore = run.totalScore;
   }
   store.SetInt(keys::Money(), run.runMoney);
   info.money = run.runMoney;
+  if (run.chest) {
+    if (run.chest->treasure) SaveOneTreasure(store, run.chest->treasure);
+    if (run.chest->item) StoreNewItem(store, *run.chest->item);
+  }
   const bool saved = saving.Commit();
+  if (!saved && run.chest && run.chest->item) run.chest->item->slot = 0;
   store.Flush();
   return saved;
 }

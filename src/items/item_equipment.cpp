@@ -20,21 +20,30 @@ Rect CellRect(ItemCell cell) {
 
 }  // namespace
 
-std::shared_ptr<ItemEquipment> ItemEquipment::createItem() {
-  auto item = std::make_shared<ItemEquipment>();
+std::optional<EquipmentRecord> ItemEquipment::MakeItem() {
   Services& platform = Platform();
-  if (!platform.rng || !platform.store) {
-    LogError("no generator or store: no item made");
-    return item;
+  if (!platform.rng) {
+    LogError("no generator: no item made");
+    return std::nullopt;
   }
   if (platform.clock) platform.rng->Seed(static_cast<long>(platform.clock->NowSeconds()));
   std::optional<EquipmentRecord> made =
       GenerateItem(g_Info.dungeonLv, g_Info.dungeonArea, *platform.rng);
   if (!made) {
     LogWarning("dungeon level " + std::to_string(g_Info.dungeonLv) + " makes no equipment");
+  }
+  return made;
+}
+
+std::shared_ptr<ItemEquipment> ItemEquipment::createItem() {
+  auto item = std::make_shared<ItemEquipment>();
+  if (!Platform().store) {
+    LogError("no store: no item made");
     return item;
   }
-  StoreNewItem(*platform.store, *made);
+  std::optional<EquipmentRecord> made = MakeItem();
+  if (!made) return item;
+  StoreNewItem(*Platform().store, *made);
   static_cast<EquipmentRecord&>(*item) = *made;
   return item;
 }

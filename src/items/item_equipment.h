@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/engine/sprite.h"
 #include "state/equipment_record.h"
@@ -18,6 +19,8 @@ class ItemEquipment : public Sprite, public EquipmentRecord {
   // second come out the same. Has no pictures; on a level without equipment, or with no free
   // position, the item is empty or unsaved (slot 0).
   static std::shared_ptr<ItemEquipment> createItem();
+  // The same item, made but not stored, for a caller that stores it within an action of its own.
+  static std::optional<EquipmentRecord> MakeItem();
 
   // Bag record k (0..14) of the store, with its pictures cut from the sheet; anything else, or
   // an empty record, gives an empty item (slot 0, no pictures).

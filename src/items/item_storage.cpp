@@ -30,12 +30,15 @@ int StoreNewItem(KeyValueStore& store, EquipmentRecord& item) {
     return 0;
   }
 
+  // The flag and the record are one action: a flag alone would show a nameless empty item.
   const int position = record + kFirstBagPosition;
+  StoreTransaction saving(store);
   store.SetBool(BagFlagKey(position), true);
   item.slot = position;
   WriteBagRecord(store, record, item);
+  if (!saving.Commit()) item.slot = 0;
   store.Flush();
-  return position;
+  return item.slot;
 }
 
 }  // namespace dd

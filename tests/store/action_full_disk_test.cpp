@@ -122,9 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Actions, ActionFullDiskTest,
                          ::testing::Values(FullCase{Disk::kTmpfs, "purchase"},
                                            FullCase{Disk::kTmpfs, "level_up"},
                                            FullCase{Disk::kTmpfs, "equip"},
+                                           FullCase{Disk::kTmpfs, "boss_win"},
                                            FullCase{Disk::kCountingSqliteDisk, "purchase"},
                                            FullCase{Disk::kCountingSqliteDisk, "level_up"},
-                                           FullCase{Disk::kCountingSqliteDisk, "equip"}));
+                                           FullCase{Disk::kCountingSqliteDisk, "equip"},
+                                           FullCase{Disk::kCountingSqliteDisk, "boss_chest"},
+                                           FullCase{Disk::kCountingSqliteDisk, "boss_win"}));
 
 }  // namespace
 }  // namespace dd

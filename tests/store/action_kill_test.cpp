@@ -53,7 +53,8 @@ TEST_P(ActionKillTest, AKillAtAnyWriteLeavesTheActionWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, ActionKillTest,
-                         ::testing::Values("purchase", "level_up", "equip", "sale", "run_end"));
+                         ::testing::Values("purchase", "level_up", "equip", "sale", "run_end",
+                                           "boss_chest", "boss_win"));
 
 }  // namespace
 }  // namespace dd

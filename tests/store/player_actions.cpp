@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "dungeon/run_end_save.h"
 #include "inventory/bag_actions.h"
+#include "items/item_storage.h"
 #include "platform/key_value_store.h"
 #include "shop/party_rules.h"
 #include "shop/shop_goods.h"
@@ -100,13 +101,45 @@ bool EndRun(KeyValueStore& store, std::string* notice) {
   return saved;
 }
 
+// The equipment of the boss chest: its flag and its record.
+bool StoreChestItem(KeyValueStore& store, std::string* notice) {
+  EquipmentRecord item = Helmet(0);
+  const bool stored = StoreNewItem(store, item) != 0;
+  *notice = store.TakeFailureNotice();
+  return stored;
+}
+
+// Everything a boss kill keeps: the area's clear flag, the run's treasures, the best score, the
+// purse and the chest's item.
+bool WinAgainstTheBoss(KeyValueStore& store, std::string* notice) {
+  Info info = Loaded(store);
+  BossChest chest;
+  chest.item = Helmet(0);
+  RunEndRecord run;
+  run.bossKilled = true;
+  run.level = 2;
+  run.area = 1;
+  run.chest = &chest;
+  run.totalScore = 5555;
+  run.runMoney = info.money + 1200;
+  run.treasures.found[4] = true;
+  run.treasures.count[4] = 2;
+  const bool saved = SaveRunEnd(store, info, run);
+  *notice = store.TakeFailureNotice();
+  return saved && chest.item->slot != 0;
+}
+
 }  // namespace
 
 const std::vector<PlayerAction>& PlayerActions() {
   static const std::vector<PlayerAction> actions = {
-      {"purchase", PlayedGame, Purchase}, {"level_up", PlayedGame, LevelUp},
-      {"equip", PlayedGame, EquipHelmet}, {"sale", PlayedGame, SellHelmet},
+      {"purchase", PlayedGame, Purchase},
+      {"level_up", PlayedGame, LevelUp},
+      {"equip", PlayedGame, EquipHelmet},
+      {"sale", PlayedGame, SellHelmet},
       {"run_end", PlayedGame, EndRun},
+      {"boss_chest", PlayedGame, StoreChestItem},
+      {"boss_win", PlayedGame, WinAgainstTheBoss},
   };
   return actions;
 }

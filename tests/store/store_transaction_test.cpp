@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/store/memory_store.h"
-#include "support/faulty_disk.h"
 #include "store/store_fixture.h"
+#include "support/faulty_disk.h"
 
 namespace dd {
 namespace {
