@@ -5,26 +5,22 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
 #include "app/run_window.h"
+#include "own_display.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/services.h"
-
-extern char** environ;
 
 namespace {
 
@@ -99,33 +95,8 @@ class TimedGame final : public dd::GameHooks {
   mutable double gameSeconds_ = 0;
 };
 
-class Display {
- public:
-  Display() {
-    if (std::getenv("DISPLAY")) return;
-    const std::string name = ":" + std::to_string(150 + getpid() % 100);
-    const char* argv[] = {"Xvfb",        name.c_str(), "-screen", "0",
-                          "1024x768x24", "-nolisten",  "tcp",     nullptr};
-    if (posix_spawnp(&xvfb_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-      xvfb_ = 0;
-      return;
-    }
-    setenv("DISPLAY", name.c_str(), 1);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
-  ~Display() {
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      waitpid(xvfb_, nullptr, 0);
-    }
-  }
-
- private:
-  pid_t xvfb_ = 0;
-};
-
 void BM_WindowSpeed(benchmark::State& state, bool autopilot) {
-  static Display display;
+  static dd::bench::OwnDisplay display;
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const int speed = static_cast<int>(state.range(0));
   const std::string store = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +

@@ -24,6 +24,7 @@
 #include "app/command_line.h"
 #include "app/game_hooks.h"
 #include "app/run_window.h"
+#include "own_display.h"
 
 extern char** environ;
 
@@ -101,34 +102,9 @@ void PlayRole(const char* role) {
   _exit(5);
 }
 
-class Display {
- public:
-  Display() {
-    if (std::getenv("DISPLAY")) return;
-    const std::string name = ":" + std::to_string(150 + getpid() % 100);
-    const char* argv[] = {"Xvfb",        name.c_str(), "-screen", "0",
-                          "1024x768x24", "-nolisten",  "tcp",     nullptr};
-    if (posix_spawnp(&xvfb_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-      xvfb_ = 0;
-      return;
-    }
-    setenv("DISPLAY", name.c_str(), 1);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
-  ~Display() {
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      waitpid(xvfb_, nullptr, 0);
-    }
-  }
-
- private:
-  pid_t xvfb_ = 0;
-};
-
 // One display for the whole program, started on first use.
 void EnsureDisplay() {
-  static Display display;
+  static dd::bench::OwnDisplay display;
 }
 
 struct Child {
