@@ -25,8 +25,8 @@ async function Downloaded(folder, name, seconds = 30) {
 }
 
 async function Export(engine, name) {
-  // On a narrow window the page's buttons wait behind the ⋯ menu.
-  if (await engine.page.evaluate(() => document.getElementById("menu").classList.contains("shown"))) {
+  // Where the page keeps its buttons behind a ⋯ menu, that opens first.
+  if (await engine.page.evaluate(() => document.getElementById("menu")?.classList.contains("shown"))) {
     await engine.page.click("#menu");
   }
   await engine.page.click("#export");
