@@ -6,7 +6,6 @@
 #include "app/save_notice.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "platform/store/memory_store.h"
 #include "platform/store/settings_store.h"
 #include "state/game_speed.h"
 #include "state/info.h"
@@ -25,13 +24,7 @@ std::vector<std::string> AssetFolders(const std::string& commandLineFolder) {
 }
 
 std::vector<std::string> PlayedSaveKeys() {
-  // Asked of the first-run set-up itself, so the list cannot drift from what it writes.
-  MemoryStore probe;
-  Info scratch;
-  InitialiseRecord(scratch, probe);
-  std::vector<std::string> keys;
-  for (const auto& entry : probe.Values()) keys.push_back(entry.first);
-  return keys;
+  return FirstRunKeys();
 }
 
 std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {

@@ -1,4 +1,5 @@
 #include "battle/attack_scripts.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -107,7 +108,7 @@ bool ApplyAuraRule(BattleState& battle, CombatHero& hero) {
 int CastChakra(CombatHero& hero, int maxHp, int s) {
   int tenths = SkillLevelValid(s) ? s : 1;
   int before = hero.hp;
-  hero.hp += maxHp * tenths / 10;
+  hero.hp = SaturatingAdd(hero.hp, static_cast<long long>(maxHp) * tenths / 10);
   if (hero.hp > maxHp) hero.hp = maxHp;
   return hero.hp - before;
 }

@@ -1,6 +1,7 @@
 #include "battle/status_rules.h"
 
 #include "battle/damage_rules.h"
+#include "state/saturating.h"
 
 namespace dd {
 
@@ -124,7 +125,7 @@ MonsterTurnPlan PlanMonsterTurn(const CombatHero& hero, MonsterStats& monster) {
 
 bool TickHealing(CombatHero& hero, int maxHp) {
   if (hero.heal == 0) return false;
-  hero.hp += hero.heal;
+  hero.hp = SaturatingAdd(hero.hp, hero.heal);
   if (hero.hp > maxHp) hero.hp = maxHp;
   return true;
 }

@@ -86,12 +86,16 @@ PlayerStats BaseBattleStats(const Info& info, int character) {
     stats.con = base.con;
     stats.hitRate = base.hitRate;
 
-    stats.hp += info.plusHp[character] + 10 * Treasure(info, 1) + 100 * Treasure(info, 9);
+    // The pub's bonus has no cap, so the sum stops at the top of int instead of wrapping.
+    stats.hp = SaturatingAdd(stats.hp, static_cast<long long>(info.plusHp[character]) +
+                                           10 * Treasure(info, 1) + 100 * Treasure(info, 9));
     stats.mp += 3 * Treasure(info, 2);
     stats.atk += 2 * Treasure(info, 7);
     stats.def += 2 * Treasure(info, 5);
     // The cap holds the luck a hero is born with and wins; equipment may still lift it.
-    stats.luk = std::min(stats.luk + info.plusLuk[character] + 2 * Treasure(info, 8), kLukCap);
+    stats.luk = std::min(SaturatingAdd(stats.luk, static_cast<long long>(info.plusLuk[character]) +
+                                                      2 * Treasure(info, 8)),
+                         kLukCap);
   }
   stats.heal = 50 * Treasure(info, 10) + Treasure(info, 3);
   return stats;

@@ -99,7 +99,7 @@ std::vector<NoticeLine> ApplyInstanceEvent(MapEvent event, Rng& rng, HeroVitals 
     }
     case MapEvent::kHeal: {
       const int gain = SpringHeal(rng.Next());
-      hero.hp = Capped(hero.hp + gain, run.maxHp);
+      hero.hp = Capped(SaturatingAdd(hero.hp, gain), run.maxHp);
       return GainNotice("You've found the Bethesda", FormatText("You got +(%d)HP.", gain));
     }
     case MapEvent::kMeditation: {

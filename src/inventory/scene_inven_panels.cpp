@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "state/game_sound.h"
 #include "state/info.h"
+#include "state/saturating.h"
 
 namespace dd {
 namespace {
@@ -151,8 +152,8 @@ void SceneInven::ShowStats() {
   const int bonuses[] = {
       s.atkTreasureBonus,
       s.defTreasureBonus,
-      s.lukTreasureBonus + s.lukPubBonus,
-      s.hpTreasureBonus + s.hpRubyBonus + s.hpPubBonus,
+      SaturatingAdd(s.lukTreasureBonus, s.lukPubBonus),
+      SaturatingAdd(s.hpTreasureBonus, static_cast<long long>(s.hpRubyBonus) + s.hpPubBonus),
       s.mpTreasureBonus,
       0,
   };

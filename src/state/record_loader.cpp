@@ -1,5 +1,8 @@
 #include "state/record_loader.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "state/info.h"
@@ -18,10 +21,40 @@ void WriteBool(KeyValueStore& store, const std::string& key, bool value, bool& f
   field = value;
 }
 
+// Names the keys a first launch writes, and keeps no values.
+class KeyNames final : public KeyValueStore {
+ public:
+  int GetInt(const std::string&) override { return 0; }
+  bool GetBool(const std::string&) override { return false; }
+  std::string GetString(const std::string&) override { return ""; }
+  void SetInt(const std::string& key, int) override { names.push_back(key); }
+  void SetBool(const std::string& key, bool) override { names.push_back(key); }
+  void SetString(const std::string& key, const std::string&) override { names.push_back(key); }
+  void Flush() override {}
+  std::vector<std::string> names;
+};
+
 }  // namespace
 
+const std::vector<std::string>& FirstRunKeys() {
+  // Asked of the first-run set-up itself, so the list cannot drift from what it writes.
+  static const std::vector<std::string> kKeys = [] {
+    KeyNames recorder;
+    Info scratch;
+    InitialiseRecord(scratch, recorder);
+    return recorder.names;
+  }();
+  return kKeys;
+}
+
 bool IsFirstLaunch(KeyValueStore& store) {
-  return store.GetInt(keys::CharacterLv(0)) == 0;
+  // The title turns the sound on before the first hub visit sets the game up, so that key alone
+  // marks no played save.
+  const std::string sound = keys::SoundState();
+  for (const std::string& key : FirstRunKeys()) {
+    if (key != sound && store.Holds(key)) return false;
+  }
+  return true;
 }
 
 void LoadOrInitialiseRecord(Info& info, KeyValueStore& store) {

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace dd {
 
 class Info;
 class KeyValueStore;
 
-// The game has never been set up when the warrior's level reads 0.
+// The keys the first launch writes, in its order.
+const std::vector<std::string>& FirstRunKeys();
+
+// The game has never been set up when the store holds none of the first-run keys (the sound
+// flag aside, which the title writes first). A store that
+// holds any of them is a played save, whatever their values: an odd one is brought into range
+// by the load, never taken for a new game that would write starting values over the rest.
 bool IsFirstLaunch(KeyValueStore& store);
 
 // The store work of the hub's set-up: a first launch writes the starting record (each key and its

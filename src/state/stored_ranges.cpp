@@ -23,9 +23,6 @@ constexpr OutOfRange kFallback = OutOfRange::kFallback;
 // The dearest hire in the pub may take the run's purse below zero by its price (the price is
 // checked against the gold brought in, not against what the run has left after its spins).
 constexpr int kDeepestDebt = -100000;
-// The barbecue and the kiss raise a bonus by one a spin, with no cap but the gold to pay for the
-// spins; this many wins is further than any purse gets.
-constexpr int kMostPubWins = 99999;
 // A cape of level 5 with the CON option and all thirty intensifications.
 constexpr int kLargestItemCon = 60;
 
@@ -46,8 +43,10 @@ const std::vector<RangeRow>& RangeTable() {
       // The viking fights alone and is never the one waiting.
       {K::kSelectedWaitingCha, kWholeFamily, {-1, kViking - 1, kFallback, -1}},
       {K::kCharacterLv, kWholeFamily, {1, kMaxCharacterLevel}},
-      {K::kPlusHp, kWholeFamily, {0, kMostPubWins}},
-      {K::kPlusLuk, kWholeFamily, {0, kMostPubWins}},
+      // The barbecue and the kiss raise a bonus by one a win, with no cap at all: the sum stops
+      // at the top of int instead.
+      {K::kPlusHp, kWholeFamily, {0, INT_MAX}},
+      {K::kPlusLuk, kWholeFamily, {0, INT_MAX}},
       {K::kSkillLv, kWholeFamily, {1, kSkillLevels}},
       {K::kTreasureCnt, 1, {0, 100}},
       {K::kTreasureCnt, 2, {0, 100}},

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
 #include "platform/store/memory_store.h"
+#include "state/info.h"
+#include "state/record_loader.h"
 #include "state/recording_store.h"
 
 namespace dd {
@@ -211,6 +215,34 @@ TEST(PubSpin, BonusesGoToTheFirstHeroEvenWhileTheWaitingOneFights) {
   EXPECT_EQ(info.plusHp[kWarrior], 1);
   EXPECT_EQ(hp, 120) << "the hero in play keeps its HP";
   EXPECT_EQ(luk, 4);
+}
+
+// Every barbecue won counts through a reload, however large the bonus, and the last stops at the
+// top of int.
+TEST(PubSpin, TheLastingBonusHasNoCapAndStopsAtTheTopOfInt) {
+  struct Case {
+    int saved;
+    int wins;
+    int expected;
+  };
+  const Case cases[] = {{99999, 2, 100001}, {5000000, 1, 5000001}, {INT_MAX - 1, 3, INT_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    MemoryStore store;
+    Info info;
+    InitialiseRecord(info, store);
+    store.SetInt("data_cha00_Plus_HP", c.saved);
+    LoadRecord(info, store);
+    RunState run;
+    run.maxHp = 250;
+    int hp = 100;
+    int luk = 7;
+    for (int i = 0; i < c.wins; ++i) ApplyPubSpin(111, 1, hp, luk, run, info, store);
+    Info reloaded;
+    LoadRecord(reloaded, store);
+    EXPECT_EQ(store.GetInt("data_cha00_Plus_HP"), c.expected);
+    EXPECT_EQ(reloaded.plusHp[kWarrior], c.expected);
+  }
 }
 
 TEST(PubSpin, ColleagueFacesThatCannotBeHiredPayNothing) {

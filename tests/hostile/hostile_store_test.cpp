@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -284,8 +286,13 @@ class HostileStore : public ::testing::TestWithParam<Group> {
     folder_ = new testing::TempFolder("dice-delve-hostile", ScratchParent());
     testing::GameHarness game(ScratchParent());
     WritePlayedStore(*game.store);
+    for (const std::string& key : EveryKey()) PlayedValues()[key] = game.store->GetString(key);
     game.store.reset();
     std::filesystem::copy_file(game.StorePath(), Played());
+  }
+  static std::map<std::string, std::string>& PlayedValues() {
+    static std::map<std::string, std::string> values;
+    return values;
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -304,6 +311,7 @@ class HostileStore : public ::testing::TestWithParam<Group> {
                                std::filesystem::copy_options::overwrite_existing);
     Edit(game.StorePath(), keys, value);
     game.ReopenStore();
+    ExpectTheLoaderKeepsTheOtherKeys(*game.store, keys);
     for (const Start& start : *group.screens) {
       SCOPED_TRACE(std::string(start.scene) + " " + std::to_string(start.level));
       game.engine.reset();
@@ -313,6 +321,20 @@ class HostileStore : public ::testing::TestWithParam<Group> {
   }
 
  private:
+  // However odd one value, loading the save changes no other: it is still the player's game.
+  static void ExpectTheLoaderKeepsTheOtherKeys(KeyValueStore& store,
+                                               const std::vector<std::string>& edited) {
+    MakeGameHooks()->LoadSavedGame();
+    const std::set<std::string> skip(edited.begin(), edited.end());
+    int changed = 0;
+    for (const auto& [key, value] : PlayedValues()) {
+      if (skip.count(key) || store.GetString(key) == value) continue;
+      if (++changed <= 3)
+        ADD_FAILURE() << key << " changed from " << value << " to " << store.GetString(key);
+    }
+    EXPECT_EQ(changed, 0);
+  }
+
   static void PlayFromHere(testing::GameHarness& game, const Start& start, int touches,
                            unsigned seed) {
     std::unique_ptr<GameHooks> hooks = MakeGameHooks();

@@ -166,3 +166,81 @@ TEST(RecordLoaderTest, ASaveWithoutTheVikingsLevelIsRepairedAndLoadedAsIs) {
 
 }  // namespace
 }  // namespace dd
+
+namespace dd {
+namespace {
+
+// A played save whose warrior level was edited into something odd: it is still a played save,
+// loaded with the level brought into range, and not one other key changes.
+TEST_F(StoreTest, AnOddWarriorLevelIsBroughtIntoRangeNotTakenForAFirstLaunch) {
+  struct Edit {
+    const char* name;
+    const char* sql;
+  };
+  const Edit edits[] = {
+      {"missing", "DELETE FROM settings WHERE key = 'data_cha00_Lv'"},
+      {"zero", "UPDATE settings SET value = 0 WHERE key = 'data_cha00_Lv'"},
+      {"a word", "UPDATE settings SET value = 'seven' WHERE key = 'data_cha00_Lv'"},
+      {"a number and a space", "UPDATE settings SET value = '7 ' WHERE key = 'data_cha00_Lv'"},
+      {"a blob", "UPDATE settings SET value = x'0700' WHERE key = 'data_cha00_Lv'"},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    {
+      auto store = OpenStore(path_);
+      ASSERT_TRUE(store);
+      Info info;
+      InitialiseRecord(info, *store);
+      store->SetInt("data_Money", 100000);
+      store->SetInt("data_BestScore", 777);
+      store->SetInt("data_cha01_Lv", 12);
+      store->SetBool("data_treasure03_Ok", true);
+      store->SetInt("data_HP_Potion_Cnt", 4);
+    }
+    RawExec(path_, edit.sql);
+    const std::vector<std::string> before = RawRows(path_);
+    Info info;
+    {
+      auto store = OpenStore(path_);
+      ASSERT_TRUE(store);
+      EXPECT_FALSE(IsFirstLaunch(*store));
+      LoadOrInitialiseRecord(info, *store);
+    }
+    EXPECT_EQ(info.level[0], 1);
+    EXPECT_EQ(info.money, 100000);
+    EXPECT_EQ(info.bestScore, 777);
+    EXPECT_EQ(info.level[1], 12);
+    EXPECT_TRUE(info.treasureFound[2]);
+    EXPECT_EQ(info.hpPotions, 4);
+    EXPECT_EQ(RawRows(path_), before);
+  }
+}
+
+TEST(FirstLaunchTest, OnlyAStoreWithoutAnyFirstRunKeyIsNew) {
+  MemoryStore empty;
+  EXPECT_TRUE(IsFirstLaunch(empty));
+  // The title turns the sound on before the hub sets the game up.
+  MemoryStore titleOnly;
+  titleOnly.SetBool("data_SoundState", true);
+  EXPECT_TRUE(IsFirstLaunch(titleOnly));
+  for (const std::string& key : FirstRunKeys()) {
+    if (key == "data_SoundState") continue;
+    MemoryStore one;
+    one.SetInt(key, 0);
+    EXPECT_FALSE(IsFirstLaunch(one)) << key;
+  }
+  // The list is exactly what a first launch writes.
+  MemoryStore written;
+  Info info;
+  InitialiseRecord(info, written);
+  std::vector<std::string> keys = FirstRunKeys();
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> stored;
+  for (const auto& entry : written.Values()) stored.push_back(entry.first);
+  EXPECT_EQ(keys, stored);
+}
+
+}  // namespace
+}  // namespace dd

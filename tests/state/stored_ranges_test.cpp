@@ -57,7 +57,10 @@ TEST(StoredRangesTest, TheLoaderBringsEveryEditedNumberIntoItsRange) {
       {"data_Money", INT_MIN, -100000, money},
       {"data_Money", INT_MAX, INT_MAX, money},
       {"data_BestScore", -1, 0, [](const Info& i) { return i.bestScore; }},
-      {"data_cha03_Plus_HP", INT_MAX, 99999, [](const Info& i) { return i.plusHp[3]; }},
+      // The pub's bonuses have no cap: every win counts, up to the top of int.
+      {"data_cha03_Plus_HP", INT_MAX, INT_MAX, [](const Info& i) { return i.plusHp[3]; }},
+      {"data_cha03_Plus_HP", 100001, 100001, [](const Info& i) { return i.plusHp[3]; }},
+      {"data_cha04_Plus_Luk", 250000, 250000, [](const Info& i) { return i.plusLuk[4]; }},
       {"data_cha00_Plus_Luk", -7, 0, [](const Info& i) { return i.plusLuk[0]; }},
       {"data_HP_Potion_Cnt", INT_MAX, ConsumableShelfLimit(),
        [](const Info& i) { return i.hpPotions; }},
