@@ -68,6 +68,8 @@ void Autopilot::Entered(const std::string& scene) {
     resultTaps_ = 0;
     hunchbackTaps_ = 0;
     skillTried_ = chanceTried_ = false;
+  } else if (scene == "RankScene") {
+    plannedRow_ = -1;
   } else if (scene == "Shop") {
     shopStep_ = 0;
     shopGood_ = 0;
@@ -76,6 +78,10 @@ void Autopilot::Entered(const std::string& scene) {
     invenSlot_ = 0;
     invenStage_ = 0;
     invenDrags_ = 0;
+    intensifyStep_ = Step::kSurvey;
+    pieceLooked_ = 0;
+    pieceSelected_ = false;
+    for (WornPiece& piece : pieces_) piece = WornPiece();
   }
 }
 
@@ -83,16 +89,16 @@ Gesture Autopilot::Next(const ScreenView& view, const PartyFacts& facts) {
   if (view.transition) return Gesture::Wait(kGlanceFrames);
   if (view.scene != scene_) Entered(view.scene);
   if (view.scene == "LoadingLayer") return Gesture::Tap(kTitleTouch);
-  if (view.scene == "RankScene") return Hub(view);
+  if (view.scene == "RankScene") return Hub(view, facts);
   if (view.scene == "MapLayer" && view.run) return Run(view, facts);
   if (view.scene == "Shop") return Shop(view, facts);
-  if (view.scene == "SceneInven") return Inventory(view);
+  if (view.scene == "SceneInven") return Inventory(view, facts);
   if (view.scene == "CollectingRoomScene") return Gesture::Tap(places::kCornerBack);
   // The prologue and the ending are watched to their end.
   return Gesture::Wait(kWatchFrames);
 }
 
-Gesture Autopilot::Hub(const ScreenView& view) {
+Gesture Autopilot::Hub(const ScreenView& view, const PartyFacts& facts) {
   const ViewButton* go = view.Button(pictures::kAnswers, 68, 0);
   const ViewButton* cancel = view.Button(pictures::kAnswers, 136, 0);
   if (go && cancel) {
@@ -106,7 +112,13 @@ Gesture Autopilot::Hub(const ScreenView& view) {
   if (errand_ == Errand::kShop) return Gesture::Tap(HubButtonFor(HubButton::kShop).rect);
   if (errand_ == Errand::kInventory) return Gesture::Tap(HubButtonFor(HubButton::kBag).rect);
 
-  const int row = FirstUnclearedRow(view);
+  const int newest = FirstUnclearedRow(view);
+  if (plannedRow_ < 0) {
+    plannedRow_ = RowToPlay(strategy_, facts, newest, farm_.Farm(BagFull()));
+    onNewest_ = plannedRow_ == newest;
+    attempt_ = onNewest_ && farm_.Attempt(BagFull());
+  }
+  const int row = plannedRow_;
   int lowest = 10;
   int highest = -1;
   for (const ViewButton* start : view.Buttons(pictures::kCommonButtons)) {
@@ -121,8 +133,7 @@ Gesture Autopilot::Hub(const ScreenView& view) {
 }
 
 Gesture Autopilot::Result(const ScreenView& view) {
-  (void)view;
-  ++resultTaps_;
+  if (++resultTaps_ == 1) farm_.Ended(onNewest_, view.run->bossKilled, view.run->hp <= 0);
   // The boss chest shakes and opens first; what it gives is stored only when it opens.
   if (resultTaps_ == 1) return Gesture::Wait(kChestOpeningFrames);
   // After the first victory over the last boss the shop button stays shut: the back button

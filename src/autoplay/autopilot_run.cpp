@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "autoplay/autopilot.h"
 #include "autoplay/screen_places.h"
 #include "battle/skill_rules.h"
@@ -13,13 +15,25 @@ bool Below(int value, int maximum, int percent) {
          static_cast<long long>(value) * 100 < static_cast<long long>(maximum) * percent;
 }
 
-// The strongest skill the hero can pay for now, 0 for none.
-int BestAffordableSkill(const PartyFacts& facts, int character, int mp) {
+constexpr int kWarrior = 0;
+constexpr int kRush = 1;
+
+bool Affordable(const PartyFacts& facts, int character, int skill, int mp) {
+  if (!SkillOffered(facts.level[character], skill)) return false;
+  return mp >= SkillCostFor(character, skill, facts.skillLv[character][skill - 1]).requirement;
+}
+
+// The skill to arm, 0 for none: the strongest the hero can pay for, except that the warrior
+// makes a monster of much HP bleed (a share of its HP every turn) when the strategy says so.
+int SkillToArm(const Strategy& strategy, const PartyFacts& facts, const RunView& run) {
+  const int character = run.hero;
   if (character < 0 || character > 4) return 0;
+  if (character == kWarrior && strategy.bleedAtMonsterHp > 0 &&
+      run.monsterHp >= strategy.bleedAtMonsterHp && Affordable(facts, character, kRush, run.mp)) {
+    return kRush;
+  }
   for (int skill = 3; skill >= 1; --skill) {
-    if (!SkillOffered(facts.level[character], skill)) continue;
-    const SkillCost cost = SkillCostFor(character, skill, facts.skillLv[character][skill - 1]);
-    if (mp >= cost.requirement) return skill;
+    if (Affordable(facts, character, skill, run.mp)) return skill;
   }
   return 0;
 }
@@ -27,41 +41,46 @@ int BestAffordableSkill(const PartyFacts& facts, int character, int mp) {
 }  // namespace
 
 Gesture Autopilot::Run(const ScreenView& view, const PartyFacts& facts) {
+  level_ = view.run->level;
+  reached_ = std::max(reached_, level_);
+  figures_.Watch(*view.run);
   if (view.run->resultShown) return Result(view);
   if (view.run->battleResultShown) return Gesture::Tap(places::kAnywhere);
   if (view.run->popupOpen || view.Text("Do you want to exit the dungeon")) {
-    return RunNotice(view);
+    return RunNotice(view, facts);
   }
   if (view.run->chestWaiting) return Gesture::Tap(places::kChest);
-  if (view.run->inPub) return Pub(view);
+  if (view.run->inPub) return Pub(view, facts);
   if (view.run->inBattle) return Battle(view, facts);
   return Walk(view, facts);
 }
 
-Gesture Autopilot::RunNotice(const ScreenView& view) {
+Gesture Autopilot::RunNotice(const ScreenView& view, const PartyFacts& facts) {
   const ViewButton* yes = view.Button(pictures::kAnswers, 68, 0);
   const ViewButton* no = view.Button(pictures::kAnswers, 136, 0);
   if (!yes) return Gesture::Wait(kGlanceFrames);
   bool answer = true;  // OK, or yes
   if (no && view.Text("Do you want to exit the dungeon")) {
-    answer = Below(view.run->hp, view.run->maxHp, strategy_.exitBelowHpPercent);
+    answer = !(attempt_ && strategy_.pressOnWithFullBag) &&
+             Below(view.run->hp, view.run->maxHp, strategy_.exitBelowHpPercent);
   } else if (no && view.Text("taverns were found")) {
-    answer =
-        view.run->runMoney >= kPubSpinPrice && view.run->runMoney > strategy_.pubSpinsAboveGold;
+    answer = PubWorthIt(view, facts);
   } else if (no && view.Text("Do you want to hire")) {
     answer = strategy_.takeHires;
   }
   return Gesture::Tap(answer || !no ? yes->centre : no->centre);
 }
 
-Gesture Autopilot::Pub(const ScreenView& view) {
+bool Autopilot::PubWorthIt(const ScreenView& view, const PartyFacts& facts) const {
+  const int purse = view.run->runMoney;
+  return purse >= kPubSpinPrice && purse > strategy_.pubSpinsAboveGold &&
+         PubPrizesCount(strategy_, facts, view.run->level, view.run->luk);
+}
+
+Gesture Autopilot::Pub(const ScreenView& view, const PartyFacts& facts) {
   if (view.run->reelsSpinning) return Gesture::Tap(places::kAction);
   if (view.run->actionRunning) return Gesture::WaitForRun(kGlanceFrames);
-  const int purse = view.run->runMoney;
-  if (purse >= kPubSpinPrice && purse > strategy_.pubSpinsAboveGold) {
-    return Gesture::Tap(places::kAction);
-  }
-  return Gesture::Tap(places::kLeft);
+  return Gesture::Tap(PubWorthIt(view, facts) ? places::kAction : places::kLeft);
 }
 
 bool Autopilot::UseFromBag(const ScreenView& view, const PartyFacts& facts, Gesture* gesture) {
@@ -95,8 +114,7 @@ Gesture Autopilot::Battle(const ScreenView& view, const PartyFacts& facts) {
   Gesture gesture;
   if (UseFromBag(view, facts, &gesture)) return gesture;
 
-  const int hero = view.run->hero;
-  const int skill = BestAffordableSkill(facts, hero, view.run->mp);
+  const int skill = SkillToArm(strategy_, facts, *view.run);
   const std::vector<const ViewButton*> menu = view.Buttons(pictures::kSkillIcons);
   if (!menu.empty()) {
     for (const ViewButton* item : menu) {

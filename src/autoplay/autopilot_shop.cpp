@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "autoplay/autopilot.h"
 #include "autoplay/screen_places.h"
 #include "shop/party_rules.h"
@@ -9,13 +11,15 @@ namespace {
 constexpr int kGoodPrice = 500;
 constexpr int kViking = 4;
 
-enum class ShopStep { kWaiting, kLevelUp, kHpPotion, kMpPotion, kBomb, kReviver, kLeave };
+enum class ShopStep { kWaiting, kLevelUp, kBox, kHpPotion, kMpPotion, kBomb, kReviver, kLeave };
 
 // Shelf cells of the goods.
 int CellOf(ShopStep step) {
   switch (step) {
     case ShopStep::kHpPotion:
       return 1;
+    case ShopStep::kBox:
+      return 2;
     case ShopStep::kMpPotion:
       return 4;
     case ShopStep::kBomb:
@@ -29,11 +33,11 @@ int CellOf(ShopStep step) {
 
 std::vector<ShopStep> StepsOf(const Strategy& strategy) {
   if (strategy.levelUpFirst) {
-    return {ShopStep::kWaiting, ShopStep::kLevelUp, ShopStep::kHpPotion, ShopStep::kMpPotion,
-            ShopStep::kBomb,    ShopStep::kReviver, ShopStep::kLeave};
+    return {ShopStep::kWaiting,  ShopStep::kLevelUp, ShopStep::kBox,     ShopStep::kHpPotion,
+            ShopStep::kMpPotion, ShopStep::kBomb,    ShopStep::kReviver, ShopStep::kLeave};
   }
-  return {ShopStep::kWaiting, ShopStep::kHpPotion, ShopStep::kMpPotion, ShopStep::kBomb,
-          ShopStep::kReviver, ShopStep::kLevelUp,  ShopStep::kLeave};
+  return {ShopStep::kWaiting, ShopStep::kBox,     ShopStep::kHpPotion, ShopStep::kMpPotion,
+          ShopStep::kBomb,    ShopStep::kReviver, ShopStep::kLevelUp,  ShopStep::kLeave};
 }
 
 bool SomeoneCanWait(const PartyFacts& facts) {
@@ -44,27 +48,42 @@ bool SomeoneCanWait(const PartyFacts& facts) {
   return false;
 }
 
-// How many more of a good the strategy wants, by the counts the popups and the bag show.
-int Wanted(const Strategy& strategy, const PartyFacts& facts, int cell) {
+// The shop's "CON : held/most" line; false while it is not on screen.
+bool ReadCon(const ScreenView& view, int* held, int* most) {
+  const std::string* line = view.Text("CON : ");
+  return line && std::sscanf(line->c_str(), "CON : %d/%d", held, most) == 2;
+}
+
+}  // namespace
+
+int Autopilot::Reserve(const PartyFacts& facts) const {
+  return strategy_.keepGold + HireReserve(strategy_, facts, reached_);
+}
+
+int Autopilot::Wanted(const PartyFacts& facts, int cell) const {
   switch (cell) {
     case 1:
-      return strategy.hpPotions - facts.hpPotions;
+      return HpPotionsWanted(strategy_, facts, conHeld_, conMost_);
+    case 2:
+      return WantsBox(strategy_, facts, Reserve(facts), conHeld_ >= conMost_) ? 1 : 0;
     case 4:
-      return strategy.mpPotions - facts.mpPotions;
+      return strategy_.mpPotions - facts.mpPotions;
     case 7:
-      return strategy.bombs - facts.bombs;
+      return strategy_.bombs - facts.bombs;
     case 10:
-      return strategy.buyReviver && facts.waitingChar != -1 && !facts.reviverOwned ? 1 : 0;
+      return strategy_.buyReviver && facts.waitingChar != -1 && !facts.reviverOwned ? 1 : 0;
     default:
       return 0;
   }
 }
 
-bool Affords(const Strategy& strategy, const PartyFacts& facts, int price) {
-  return facts.money - price >= strategy.keepGold;
+// The strategy's own counts spend down to keepGold; whatever goes beyond them, the gold saved
+// for a hire as well stays.
+bool Autopilot::Affords(const PartyFacts& facts, int cell, int price) const {
+  const bool counted =
+      (cell == 1 && facts.hpPotions < strategy_.hpPotions) || cell == 4 || cell == 7 || cell == 10;
+  return facts.money - price >= (counted ? strategy_.keepGold : Reserve(facts));
 }
-
-}  // namespace
 
 Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
   const std::vector<const ViewButton*> skills = view.Buttons(pictures::kSkillIcons);
@@ -82,11 +101,12 @@ Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
   if (buy && cancel) {
     if (ok) {
       // A refusal ends shopping for that good; a purchase lets the next Buy follow.
-      if (!view.Text("You bought")) shopGood_ = -1;
+      if (!view.Text("You bought") && !view.Text("You got") && !view.Text("You hired")) {
+        shopGood_ = -1;
+      }
       return Gesture::Tap(ok->centre);
     }
-    if (shopGood_ > 0 && Wanted(strategy_, facts, buy->tag) > 0 &&
-        Affords(strategy_, facts, kGoodPrice)) {
+    if (shopGood_ > 0 && Wanted(facts, buy->tag) > 0 && Affords(facts, buy->tag, kGoodPrice)) {
       return Gesture::Tap(buy->centre);
     }
     shopGood_ = 0;
@@ -103,6 +123,7 @@ Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
 }
 
 Gesture Autopilot::Shop(const ScreenView& view, const PartyFacts& facts) {
+  ReadCon(view, &conHeld_, &conMost_);
   const std::vector<ShopStep> steps = StepsOf(strategy_);
   if (shopStep_ >= static_cast<int>(steps.size())) shopStep_ = static_cast<int>(steps.size()) - 1;
   const bool popup =
@@ -122,7 +143,7 @@ Gesture Autopilot::Shop(const ScreenView& view, const PartyFacts& facts) {
         continue;
       case ShopStep::kLevelUp:
         if (character >= 0 && character <= kViking && facts.level[character] < kMaxCharacterLevel &&
-            Affords(strategy_, facts, LevelUpPrice(character, facts.level[character]))) {
+            Affords(facts, 0, LevelUpPrice(character, facts.level[character]))) {
           return Gesture::Tap(ShopButtonFor(ShopButton::kLevelUp).rect);
         }
         ++shopStep_;
@@ -132,7 +153,7 @@ Gesture Autopilot::Shop(const ScreenView& view, const PartyFacts& facts) {
         return Gesture::Tap(ShopButtonFor(ShopButton::kBag).rect);
       default: {
         const int cell = CellOf(step);
-        if (Wanted(strategy_, facts, cell) > 0 && Affords(strategy_, facts, kGoodPrice)) {
+        if (Wanted(facts, cell) > 0 && Affords(facts, cell, kGoodPrice)) {
           shopGood_ = cell;
           return Gesture::Tap(places::ShelfCell(cell));
         }

@@ -20,17 +20,27 @@ const std::vector<Field>& Fields() {
       {"hpPotionBelowPercent", &Strategy::hpPotionBelowPercent, nullptr, 0, 100},
       {"mpPotionBelowPercent", &Strategy::mpPotionBelowPercent, nullptr, 0, 100},
       {"armSkills", nullptr, &Strategy::armSkills},
+      {"bleedAtMonsterHp", &Strategy::bleedAtMonsterHp, nullptr, 0, 100000000},
       {"chanceAtGoldTimes", &Strategy::chanceAtGoldTimes, nullptr, 0, 1000000},
       {"bombAtMonsterHp", &Strategy::bombAtMonsterHp, nullptr, 0, 100000000},
       {"exitBelowHpPercent", &Strategy::exitBelowHpPercent, nullptr, 0, 100},
       {"pubSpinsAboveGold", &Strategy::pubSpinsAboveGold, nullptr, 0, 100000000},
+      {"pubWhileLukBelow", &Strategy::pubWhileLukBelow, nullptr, 0, 1000000},
       {"takeHires", nullptr, &Strategy::takeHires},
+      {"saveForHireUpTo", &Strategy::saveForHireUpTo, nullptr, 0, 100000000},
+      {"replayForHire", nullptr, &Strategy::replayForHire},
+      {"farmAfterDeaths", &Strategy::farmAfterDeaths, nullptr, 0, 1000000},
+      {"farmRuns", &Strategy::farmRuns, nullptr, 0, 1000000},
+      {"farmUntilConFull", nullptr, &Strategy::farmUntilConFull},
+      {"pressOnWithFullBag", nullptr, &Strategy::pressOnWithFullBag},
       {"levelUpFirst", nullptr, &Strategy::levelUpFirst},
       {"keepGold", &Strategy::keepGold, nullptr, 0, 100000000},
       {"hpPotions", &Strategy::hpPotions, nullptr, 0, 1000},
       {"mpPotions", &Strategy::mpPotions, nullptr, 0, 1000},
       {"bombs", &Strategy::bombs, nullptr, 0, 1000},
       {"buyReviver", nullptr, &Strategy::buyReviver},
+      {"fillCon", nullptr, &Strategy::fillCon},
+      {"boxAboveGold", &Strategy::boxAboveGold, nullptr, 0, 100000000},
       {"weightAtk", &Strategy::weightAtk, nullptr, -1000, 1000},
       {"weightDef", &Strategy::weightDef, nullptr, -1000, 1000},
       {"weightLuk", &Strategy::weightLuk, nullptr, -1000, 1000},
@@ -38,6 +48,9 @@ const std::vector<Field>& Fields() {
       {"weightMp", &Strategy::weightMp, nullptr, -1000, 1000},
       {"weightCon", &Strategy::weightCon, nullptr, -1000, 1000},
       {"sellSpares", nullptr, &Strategy::sellSpares},
+      {"weighByMonsters", nullptr, &Strategy::weighByMonsters},
+      {"intensify", nullptr, &Strategy::intensify},
+      {"intensifyKeepGold", &Strategy::intensifyKeepGold, nullptr, 0, 100000000},
   };
   return fields;
 }
@@ -112,6 +125,7 @@ Strategy Bold() {
   s.mpPotions = 0;
   s.bombs = 0;
   s.pubSpinsAboveGold = 0;
+  s.fillCon = false;  // few potions: the gold goes into levels and intensification
   return s;
 }
 
@@ -120,7 +134,7 @@ Strategy Careful() {
   s.name = "careful";
   s.hpPotionBelowPercent = 60;
   s.mpPotionBelowPercent = 20;
-  s.exitBelowHpPercent = 50;
+  s.exitBelowHpPercent = 75;
   s.levelUpFirst = false;
   s.hpPotions = 3;
   s.mpPotions = 2;

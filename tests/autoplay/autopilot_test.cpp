@@ -111,8 +111,8 @@ TEST(Autopilot, AnswersTheRunsQuestionsByItsTable) {
     Vec2 expected;
   };
   const Case cases[] = {
-      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 24, 50, kYes},
-      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 25, 50, kNo},
+      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 59, 50, kYes},
+      {"Do you want to exit the dungeon? If you die, you will lose this treasure. ", 60, 50, kNo},
       {"The taverns were found. Would you like to get into?", 90, 10, kYes},
       {"The taverns were found. Would you like to get into?", 90, 9, kNo},
       {"Do you want to hire the monk?", 90, 0, kYes},
@@ -277,6 +277,88 @@ TEST(Autopilot, WearsWhatRaisesItsStatsAndSellsTheRest) {
   EXPECT_EQ(pilot.ItemsSold(), 1);
   // The other fourteen positions have no touch area in this view: nothing more to do.
   ExpectTap(pilot.Next(screen(false, 10), PartyFacts()), places::kCornerBack, "leave");
+}
+
+// A level-8 warrior with MP for every skill arms the strongest, or Rush, whose bleeding takes a
+// share of the monster's HP each turn, against a monster of much HP.
+TEST(Autopilot, MakesAMonsterOfMuchHpBleed) {
+  PartyFacts warrior;
+  warrior.level[0] = 8;
+  for (int& skill : warrior.skillLv[0]) skill = 1;
+  struct Case {
+    int monsterHp;
+    int bleedAt;
+    Vec2 expected;
+  };
+  const Vec2 rush{74, 370};
+  const Vec2 focus{74, 270};
+  const Case cases[] = {{19999, 20000, focus}, {20000, 20000, rush}, {90000, 0, focus}};
+  for (const Case& c : cases) {
+    Strategy strategy;
+    strategy.bleedAtMonsterHp = c.bleedAt;
+    Autopilot pilot{strategy};
+    RunView run = Battle(900, 1000, 100);
+    run.monsterHp = c.monsterHp;
+    ScreenView menu = RunScreen(run);
+    menu.buttons.push_back(Button(pictures::kSkillIcons, 0, 0, rush, -1, 0));
+    menu.buttons.push_back(Button(pictures::kSkillIcons, 148, 0, {74, 320}, -1, 1));
+    menu.buttons.push_back(Button(pictures::kSkillIcons, 296, 0, focus, -1, 2));
+    ExpectTap(pilot.Next(menu, warrior), c.expected, std::to_string(c.monsterHp).c_str());
+  }
+}
+
+// After the bag, each worn slot's panel is read; the helmet (the one piece worn, 1 of 5 steps
+// done) is intensified while the gold pays: 400, then 600, then the gold is short.
+TEST(Autopilot, IntensifiesWhatItWearsWithTheGoldLeft) {
+  constexpr Vec2 kHelmet{66, 620};
+  constexpr Vec2 kIntensify{200, 180};
+  const auto screen = [&](bool panel, int done) {
+    ScreenView view;
+    view.scene = "SceneInven";
+    for (int slot = 100; slot <= 103; ++slot) {
+      view.buttons.push_back(Button("", 0, 0, {66.f + (slot - 100), 620}, slot));
+    }
+    if (panel) {
+      view.buttons.push_back(Button(pictures::kItemButtons, 0, 36, kIntensify, 100));
+      view.texts.push_back(std::to_string(done) + "/5");
+    }
+    return view;
+  };
+  const auto question = [](int price) {
+    ScreenView view;
+    view.scene = "SceneInven";
+    view.texts = {"Do you want to intensify the Equipment?", std::to_string(price)};
+    view.buttons.push_back(Button(pictures::kAnswers, 68, 0, kYes));
+    view.buttons.push_back(Button(pictures::kAnswers, 136, 0, kNo));
+    return view;
+  };
+  ScreenView ok;
+  ok.scene = "SceneInven";
+  ok.texts = {"Succeeded in intensification!!"};
+  ok.buttons.push_back(Button(pictures::kAnswers, 68, 0, kYes));
+
+  Autopilot pilot{Strategy()};
+  PartyFacts facts;
+  facts.money = 1000;
+  ExpectTap(pilot.Next(screen(false, 0), facts), kHelmet, "look at the helmet's panel");
+  for (int slot = 101; slot <= 103; ++slot) {
+    ExpectTap(pilot.Next(slot == 101 ? screen(true, 1) : screen(false, 0), facts),
+              {66.f + (slot - 100), 620}, "and at the other slots'");
+  }
+  ExpectTap(pilot.Next(screen(false, 0), facts), kHelmet, "select the helmet");
+  ExpectTap(pilot.Next(screen(true, 1), facts), kIntensify, "intensify it");
+  ExpectTap(pilot.Next(question(400), facts), kYes, "400 of 1000: yes");
+  facts.money = 600;
+  ExpectTap(pilot.Next(ok, facts), kYes, "OK");
+  ExpectTap(pilot.Next(screen(false, 0), facts), kHelmet, "600 for the next step is there");
+  ExpectTap(pilot.Next(screen(true, 2), facts), kIntensify, "intensify again");
+  ExpectTap(pilot.Next(question(600), facts), kYes, "exactly the price");
+  facts.money = 0;
+  ExpectTap(pilot.Next(ok, facts), kYes, "OK");
+  ExpectTap(pilot.Next(screen(false, 0), facts), places::kCornerBack, "no gold left: leave");
+
+  Autopilot wary{Strategy()};
+  ExpectTap(wary.Next(question(800), facts), kNo, "a price above the gold: no");
 }
 
 }  // namespace
