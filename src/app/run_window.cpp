@@ -6,7 +6,6 @@
 #include "app/screen_keys.h"
 #include "app/start_up.h"
 #include "autoplay/autoplay_session.h"
-#include "hub/sound_switch.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -75,7 +74,7 @@ int RunInWindow(const CommandLine& options, GameHooks& game, const std::function
     return running ? ScreenKeyTarget(*running, key) : std::nullopt;
   };
   callbacks.soundKey = [] { SwitchSoundByKey(); };
-  callbacks.speedKey = [] { StepGameSpeedWithClick(); };
+  callbacks.speedKey = [] { StepSpeedByKey(); };
   callbacks.speed = [&] { return game.GameSpeed(); };
   return RunWindow(window, director, graphics, callbacks);
 }

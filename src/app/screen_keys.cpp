@@ -5,7 +5,9 @@
 #include "hub/rank_scene.h"
 #include "hub/sound_switch.h"
 #include "inventory/scene_inven.h"
+#include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/services.h"
 #include "shop/shop.h"
 #include "state/game_sound.h"
 #include "state/info.h"
@@ -48,12 +50,29 @@ KeyTarget ScreenKeyTarget(Scene& running, Key key) {
   return std::nullopt;
 }
 
+namespace {
+
+bool OptionPageOpen() {
+  Director* director = Platform().director;
+  Scene* running = director ? director->RunningScene() : nullptr;
+  const RankScene* hub = running ? LayerOf<RankScene>(*running) : nullptr;
+  return hub && hub->OptionPicture();
+}
+
+}  // namespace
+
 void SwitchSoundByKey() {
+  if (OptionPageOpen()) return;
   FlipSoundWithClick();
   if (!g_Info.soundOn) {
     StopMusic();
     StopAllEffects();
   }
+}
+
+void StepSpeedByKey() {
+  if (OptionPageOpen()) return;
+  StepGameSpeedWithClick();
 }
 
 }  // namespace dd

@@ -28,11 +28,12 @@ KeyTarget PageClose(const RankScene& hub) {
   return std::nullopt;
 }
 
-// The option page's switches, by their place in its menu.
+// The option page's switches, by their place in its menu; none while the reset's question
+// holds the menu (the speed button lies under its yes).
 template <std::size_t kItem>
 KeyTarget OptionItem(const RankScene& hub) {
   const Menu* menu = hub.OptionMenu();
-  if (!menu || menu->Children().size() <= kItem) return std::nullopt;
+  if (!menu || !menu->TouchEnabled() || menu->Children().size() <= kItem) return std::nullopt;
   return ShownCentre(menu->Children()[kItem].get());
 }
 

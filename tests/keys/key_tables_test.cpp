@@ -14,7 +14,6 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "hub/rank_scene.h"
-#include "hub/sound_switch.h"
 #include "platform/engine/key_touch.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/scene.h"
@@ -343,11 +342,34 @@ TEST(KeyTables, TheSpeedKeyAwayFromTheOptionPageCyclesTheSameSettingWithTheSwitc
   ASSERT_EQ(g_Info.gameSpeed, 1);
   for (int expected : {2, 3, 1}) {
     h.calls.Take();
-    StepGameSpeedWithClick();
+    StepSpeedByKey();
     EXPECT_EQ(g_Info.gameSpeed, expected);
     EXPECT_EQ(h.store->GetInt("data_GameSpeed"), expected);
     EXPECT_EQ(h.calls.Take(), (std::vector<std::string>{"effect se_push_btn.wav"}));
   }
+}
+
+TEST(KeyTables, WhileTheResetAsksTheSoundAndSpeedKeysDoNothing) {
+  GameHarness h;
+  Launch(h, "RankScene");
+  OptionPage(h);
+  h.engine->Tap(Centre(Hub(h)->OptionMenu()->Children()[1].get()));  // reset
+  ASSERT_NE(Hub(h)->ResetConfirmation(), nullptr);
+  const int level = g_Info.level[g_Info.selectedChar];
+  h.calls.Take();
+  for (Key key : {Key::kSound, Key::kSpeed}) {
+    // Neither stands for a button now (the speed button lies under the question's yes), and
+    // where none does, neither turns its setting under the page.
+    EXPECT_FALSE(ScreenKeyTarget(*h.engine->director.RunningScene(), key).has_value());
+  }
+  SwitchSoundByKey();
+  StepSpeedByKey();
+  h.engine->Wait(0.5);
+  EXPECT_EQ(h.calls.Take(), std::vector<std::string>{});
+  EXPECT_TRUE(g_Info.soundOn);
+  EXPECT_EQ(g_Info.gameSpeed, 1);
+  EXPECT_NE(Hub(h)->ResetConfirmation(), nullptr);
+  EXPECT_EQ(g_Info.level[g_Info.selectedChar], level);
 }
 
 }  // namespace
