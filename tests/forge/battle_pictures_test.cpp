@@ -44,12 +44,6 @@ TEST(BattlePictures, TheBurstOpensWithALargeFlash) {
   }
 }
 
-}  // namespace
-}  // namespace dd::forge
-
-namespace dd::forge {
-namespace {
-
 // The battle's and the victory's word are shown over the fight: the ribbon behind each word is
 // opaque, so no face or wall shows through the letters.
 TEST(BattlePictures, TheTitleWordsLieOnOpaqueRibbons) {

@@ -31,5 +31,29 @@ TEST(TreasurePictures, TheGlowsStayInsideTheChest) {
   }
 }
 
+// The treasure room writes a found treasure's name in its group's colour along the top of the
+// information plate (the band x 212 to 460, y 180 to 210 of its background). Pure blue is the
+// darkest of the four colours: no ground gives it 4.5 : 1 and keeps pure green readable too, so
+// the ground is as dark as it can be, where blue reaches its best and the others read well.
+TEST(TreasurePictures, EveryGroupsNameReadsOnTheInformationPlate) {
+  const ForgedPixels room("img_collecting_room_bg.png");
+  ASSERT_TRUE(room.Loaded());
+  double ground = 0;
+  for (int y = 180; y < 210; ++y)
+    for (int x = 212; x < 460; ++x)
+      ground =
+          std::max(ground, Luminance(Over(room.At(x, y), {66 / 255.0, 40 / 255.0, 30 / 255.0, 1})));
+  const struct {
+    const char* group;
+    Rgba colour;
+    double least;
+  } kNames[] = {{"green", {0, 1, 0, 1}, 4.5},
+                {"blue", {0, 0, 1, 1}, 2.3},
+                {"orange", {1, 127 / 255.0, 0, 1}, 4.5},
+                {"red", {1, 0, 0, 1}, 4.5}};
+  for (const auto& name : kNames)
+    EXPECT_GE(Contrast(Luminance(name.colour), ground), name.least) << name.group;
+}
+
 }  // namespace
 }  // namespace dd::forge

@@ -93,22 +93,32 @@ void FitText(cairo_t* cr, const std::string& text, double x, double y, double w,
     cairo_text_extents(cr, text.c_str(), &ext);
     cairo_font_extents(cr, &font);
     if ((ext.x_advance <= room && font.ascent * 0.95 <= h) || size <= 6) break;
-    size *= 0.94;
+    if (size <= style.minSize) break;
+    size = std::max(size * 0.94, style.minSize);
   }
+  const double squeeze = ext.x_advance > room && style.minSize > 0 ? room / ext.x_advance : 1;
+  const double width = ext.width * squeeze, bearing = ext.x_bearing * squeeze;
   double tx = x + style.outline;
-  if (style.align == Align::kCenter) tx = x + (w - ext.width) / 2 - ext.x_bearing;
-  if (style.align == Align::kRight) tx = x + w - style.outline - ext.x_advance;
+  if (style.align == Align::kCenter) tx = x + (w - width) / 2 - bearing;
+  if (style.align == Align::kRight) tx = x + w - style.outline - ext.x_advance * squeeze;
   // Centre on the capital height so words sit in the middle of buttons.
   double capital = font.ascent * 0.72;
   double ty = y + (h + capital) / 2;
-  if (style.shadow > 0) {
-    cairo_move_to(cr, tx + style.shadow, ty + style.shadow);
+  // The outline is stroked after the narrowing is undone, so it keeps its width all round.
+  auto textPath = [&](double px, double py) {
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_scale(cr, squeeze, 1);
+    cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, text.c_str());
+    cairo_restore(cr);
+  };
+  if (style.shadow > 0) {
+    textPath(tx + style.shadow, ty + style.shadow);
     SetColor(cr, palette::kNight, 0.75);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, tx, ty);
-  cairo_text_path(cr, text.c_str());
+  textPath(tx, ty);
   if (style.outline > 0) {
     SetColor(cr, style.outlineColor);
     cairo_set_line_width(cr, style.outline * 2);

@@ -55,7 +55,14 @@ struct TextStyle {
   double outline = 0;  // outline width in pixels, 0 for none
   Rgb outlineColor = palette::kNight;
   double shadow = 0;  // drop-shadow offset in pixels
+  // The smallest size the text may shrink to; a word still too wide there is narrowed instead,
+  // so small captions stay tall enough to read.
+  double minSize = 0;
 };
+
+// The size of a caption that must read on a phone: its capitals stand 9 pixels high when a
+// 480 x 800 screen is shown 585 pixels tall.
+inline constexpr double kReadableCaption = 18.5;
 
 // Draws text inside the box (x, y, w, h), centred vertically, shrunk until it fits.
 void FitText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,

@@ -101,8 +101,9 @@ void Controls(cairo_t* cr, double w, double h) {
 void ItemInfo(cairo_t* cr, double w, double h) {
   Frame(cr, 0, 0, w, h, 16);
   Socket(cr, 27, 51, 109, 109, 12);
+  // The price is written low down at x 120 to 170, so the divider stops above it.
   cairo_move_to(cr, 146, 30);
-  cairo_line_to(cr, 146, h - 30);
+  cairo_line_to(cr, 146, h - 66);
   SetColor(cr, kGoldDeep, 0.6);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);

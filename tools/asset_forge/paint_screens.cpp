@@ -147,6 +147,60 @@ void Hub(cairo_t* cr, double w, double h) {
   SocketAt(cr, 362.5, 651, 209, 86);
 }
 
+// Which of the shop's places hold something, by row from the top and column: the potions,
+// bomb and reviver, the treasure box below the first, the banner and the coming-soon sign.
+constexpr bool kShopShelfFilled[3][4] = {
+    {true, true, true, true}, {true, false, false, false}, {false, false, true, true}};
+
+// A bare nook of the shop's shelves: planks at the back, a board with a little dust on it and a
+// cobweb in a corner, so the place reads as sold out rather than missing.
+void EmptyShelf(cairo_t* cr, double cx, double cy, unsigned seed) {
+  const double x = cx - 50, y = cy - 50;
+  RoundRect(cr, x, y, 100, 100, 10);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  VerticalGradient(cr, y, y + 100, Hex(0x2e2016), Hex(0x1a120c));
+  cairo_fill(cr);
+  for (int i = 1; i < 4; ++i) {
+    cairo_move_to(cr, x, y + i * 25 + Hash01(seed, i) * 4);
+    cairo_line_to(cr, x + 100, y + i * 25 + Hash01(seed, i + 7) * 4);
+  }
+  SetColor(cr, kNight, 0.7);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, x, y + 78, 100, 10);
+  VerticalGradient(cr, y + 78, y + 88, Hex(0x6a4a2c), Hex(0x3e2a18));
+  cairo_fill(cr);
+  for (int i = 0; i < 9; ++i) {
+    cairo_arc(cr, x + 10 + Hash01(seed, 20 + i) * 80, y + 77 - Hash01(seed, 40 + i) * 2, 1.2, 0,
+              2 * M_PI);
+    SetColor(cr, Hex(0xb8a890), 0.5);
+    cairo_fill(cr);
+  }
+  const bool left = seed % 2 == 0;
+  const double wx = left ? x : x + 100, dir = left ? 1 : -1;
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * M_PI / 8;
+    cairo_move_to(cr, wx, y);
+    cairo_line_to(cr, wx + dir * std::cos(a) * 30, y + std::sin(a) * 30);
+  }
+  for (double r : {10.0, 18.0, 26.0}) {
+    cairo_move_to(cr, wx + dir * r, y);
+    for (int i = 1; i <= 4; ++i) {
+      const double a = i * M_PI / 8;
+      cairo_line_to(cr, wx + dir * std::cos(a) * r, y + std::sin(a) * r);
+    }
+  }
+  SetColor(cr, Hex(0xd8d0c0), 0.35);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  RoundRect(cr, x, y, 100, 100, 10);
+  SetColor(cr, kGoldDeep, 0.6);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void Shop(cairo_t* cr, double w, double h) {
   Bricks(cr, 0, 0, w, h, Hex(0x4a3a30), 21);
   Vignette(cr, w, h, 0.5);
@@ -156,10 +210,17 @@ void Shop(cairo_t* cr, double w, double h) {
   Plate(cr, 12, 84, 456, 262);
   SocketAt(cr, 97.5, 168, 160, 160);
   SocketAt(cr, 242.5, 141, 84, 84);
-  // The counter and its twelve places for goods.
+  // The counter and its twelve places: seven hold goods and signs, five stand empty.
   Plate(cr, 20, 360, 440, 330);
   for (int col = 0; col < 4; ++col)
-    for (int row = 0; row < 3; ++row) SocketAt(cr, 81.5 + 105 * col, 422.5 + 105 * row, 100, 100);
+    for (int row = 0; row < 3; ++row) {
+      const double cx = 81.5 + 105 * col, cy = 422.5 + 105 * row;
+      if (kShopShelfFilled[row][col]) {
+        SocketAt(cr, cx, cy, 100, 100);
+      } else {
+        EmptyShelf(cr, cx, cy, unsigned(row * 4 + col));
+      }
+    }
 }
 
 void Inventory(cairo_t* cr, double w, double h) {
@@ -195,8 +256,19 @@ void TreasureRoom(cairo_t* cr, double w, double h) {
   Vignette(cr, w, h, 0.45);
   Header(cr, w);
   Footer(cr, w, h);
-  // The information panel is laid over this plate when a found treasure is touched.
-  Plate(cr, 10, 140, 460, 222);
+  // The information panel is laid over this plate when a found treasure is touched: the name,
+  // in its group's green, blue, orange or red, along the band at the top, the effect in white
+  // below. Both grounds are solid and nearly black, which keeps every group's colour readable.
+  RoundRect(cr, 10, 140, 460, 222, 12);
+  SetColor(cr, Hex(0x17110d));
+  cairo_fill(cr);
+  GoldFrame(cr, 10, 140, 460, 222, 12, 2);
+  RoundRect(cr, 204, 174, 258, 40, 8);
+  SetColor(cr, Hex(0x080504));
+  cairo_fill_preserve(cr);
+  SetColor(cr, kGoldDeep, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   Plate(cr, 20, 372, 440, 318);
   for (int row = 0; row < 3; ++row) {
     cairo_rectangle(cr, 24, 474 + row * 105, 432, 10);

@@ -51,6 +51,11 @@ Rgb ButtonColour(const std::string& word) {
   return Hex(0x5a504a);
 }
 
+// The words of small buttons: near white, so they stand out from every plate colour.
+Rgb CaptionLight(bool down) {
+  return down ? Lighter(kParchment, 0.5) : Lighter(kParchment, 0.85);
+}
+
 // A raised plate with a gold rim; pressed plates sink by their lip and darken.
 void Plate(cairo_t* cr, double w, double h, Rgb body, bool down) {
   const double lip = std::max(2.0, h * 0.08);
@@ -80,11 +85,20 @@ void PaintButton(cairo_t* cr, const Cell& cell) {
   const bool down = cell.Arg(1) == "down";
   const double w = cell.width, h = cell.height;
   const double lip = std::max(2.0, h * 0.08);
-  Plate(cr, w, h, ButtonColour(word), down);
+  // Small buttons keep their word tall enough to read, near white on a deeper plate.
+  const bool small = h * 0.42 < kReadableCaption * 1.1;
+  const Rgb body = ButtonColour(word);
+  Plate(cr, w, h, small ? Darker(body, 0.25) : body, down);
   TextStyle t;
   t.size = h * 0.42;
   t.outline = std::max(1.0, h / 26);
   t.fill = down ? Darker(kParchment, 0.2) : kParchment;
+  if (small) {
+    t.size = std::max(t.size, kReadableCaption);
+    t.minSize = kReadableCaption;
+    t.outline = 1.2;
+    t.fill = CaptionLight(down);
+  }
   double textX = 6, textW = w - 12;
   if (cell.Arg(2) == "plus") {
     DrawIcon(cr, "plus", h * 0.42, (down ? lip : 0) + (h - lip) / 2, h * 0.5);
@@ -131,13 +145,15 @@ void PaintRoundButton(cairo_t* cr, const Cell& cell) {
   const double lip = std::max(2.0, h * 0.08);
   const double top = button.down ? lip : 0;
   const bool worded = button.word[0] != '\0';
-  const double iconSize = worded ? h * 0.52 : h * 0.66;
-  DrawIcon(cr, button.icon, w / 2, top + (worded ? h * 0.38 : (h - lip) / 2), iconSize);
+  const double iconSize = worded ? h * 0.4 : h * 0.66;
+  DrawIcon(cr, button.icon, w / 2, top + (worded ? h * 0.28 : (h - lip) / 2), iconSize);
   if (worded) {
     TextStyle t;
-    t.size = h * 0.2;
-    t.outline = 1;
-    FitText(cr, button.word, 3, top + h * 0.66, w - 6, h * 0.22, t);
+    t.size = kReadableCaption;
+    t.minSize = kReadableCaption;
+    t.outline = 1.2;
+    t.fill = CaptionLight(button.down);
+    FitText(cr, button.word, 3, top + h * 0.55, w - 6, h * 0.3, t);
   }
 }
 
