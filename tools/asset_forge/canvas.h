@@ -62,7 +62,7 @@ struct TextStyle {
 
 // The size of a caption that must read on a phone: its capitals stand 9 pixels high when a
 // 480 x 800 screen is shown 585 pixels tall.
-inline constexpr double kReadableCaption = 18.5;
+inline constexpr double kReadableCaption = 19.5;
 
 // Draws text inside the box (x, y, w, h), centred vertically, shrunk until it fits.
 void FitText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,

@@ -38,10 +38,12 @@ void Socket(cairo_t* cr, double x, double y, double w, double h, double radius =
   cairo_stroke(cr);
 }
 
+// minSize: the size below which the words are narrowed rather than shrunk (0: shrink freely).
 void Label(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-           Rgb colour = kGold, Align align = Align::kLeft) {
+           Rgb colour = kGold, Align align = Align::kLeft, double minSize = 0) {
   TextStyle t;
   t.size = h;
+  t.minSize = minSize;
   t.fill = colour;
   t.outline = 1.2;
   t.align = align;
@@ -67,7 +69,7 @@ void Hud(cairo_t* cr, double w, double h) {
   Rivets(cr, w, h, 10);
   // Score and gold plates along the top; their numbers are laid on at x 146 and up to 458.
   Socket(cr, 70, 12, 190, 30);
-  Label(cr, "SCORE", 78, 19, 64, 16);
+  Label(cr, "SCORE", 76, 17, 62, kReadableCaption, kGold, Align::kLeft, kReadableCaption);
   Socket(cr, 276, 12, 190, 30);
   DrawIcon(cr, "coins", 294, 27, 24);
   // The hero's portrait, bars and the waiting partner's corner.
@@ -114,7 +116,8 @@ void ItemBag(cairo_t* cr, double w, double h) {
   Frame(cr, 0, 0, w, h, 20);
   for (int i = 0; i < 3; ++i) Socket(cr, 22 + i * 105 + 3, 22, 99, 99, 14);
   Label(cr, "ITEM BAG", 350, 30, 110, 22);
-  Label(cr, "Tap to use", 350, 60, 110, 16, Darker(kParchment, 0.2));
+  Label(cr, "Tap to use", 350, 58, 110, kReadableCaption, Darker(kParchment, 0.1), Align::kLeft,
+        kReadableCaption);
   DrawIcon(cr, "bag", 405, 100, 40);
   cairo_move_to(cr, 24, 140);
   cairo_line_to(cr, w - 24, 140);

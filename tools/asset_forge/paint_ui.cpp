@@ -153,7 +153,7 @@ void PaintRoundButton(cairo_t* cr, const Cell& cell) {
     t.minSize = kReadableCaption;
     t.outline = 1.2;
     t.fill = CaptionLight(button.down);
-    FitText(cr, button.word, 3, top + h * 0.55, w - 6, h * 0.3, t);
+    FitText(cr, button.word, 5, top + h * 0.55, w - 10, h * 0.3, t);
   }
 }
 
@@ -262,7 +262,8 @@ void PaintTitle(cairo_t* cr, const Cell& cell) {
 
 void PaintCaption(cairo_t* cr, const Cell& cell) {
   TextStyle t;
-  t.size = cell.height * 0.8;
+  t.size = std::max(cell.height * 0.8, kReadableCaption);
+  t.minSize = kReadableCaption;
   t.align = Align::kLeft;
   t.fill = kGold;
   t.outline = 1.5;
@@ -425,16 +426,18 @@ void PaintDungeonRow(cairo_t* cr, const Cell& cell) {
   t.outline = 1.5;
   FitText(cr, std::to_string(level), 18, h / 2 - 18, 44, 36, t);
   t.align = Align::kLeft;
-  t.size = 13;
+  t.size = kReadableCaption;
+  t.minSize = kReadableCaption;
   t.bold = false;
-  t.fill = Darker(kParchment, 0.15);
+  t.fill = kParchment;
   t.outline = 0;
-  FitText(cr, "LEVEL " + std::to_string(level), 78, 12, 140, 18, t);
+  FitText(cr, "LEVEL " + std::to_string(level), 78, 8, 140, 22, t);
   t.bold = true;
-  t.size = 19;
+  t.size = 22;
+  t.minSize = 22;
   t.fill = kParchment;
   t.outline = 1.5;
-  FitText(cr, kDungeons[level - 1].name, 78, 32, 150, 32, t);
+  FitText(cr, kDungeons[level - 1].name, 76, 32, 154, 34, t);
   // Sockets for the three stars.
   for (double x : {246.0, 283.0, 320.0}) {
     cairo_arc(cr, x, h / 2 + 1, 17, 0, 2 * M_PI);
