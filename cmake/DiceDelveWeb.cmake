@@ -1,4 +1,4 @@
-# The browser build: dice-delve.js / .wasm / .data from the rules and screens, the SDL-free part
+# The browser build: dice-delve.js / .wasm from the rules and screens, the SDL-free part
 # of the headless backend (for the automation's JSON) and the web backend. The pictures, fonts
 # and sounds come from a native build's asset folder, since the asset forge runs natively.
 set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
@@ -6,6 +6,8 @@ set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
 
 dd_library(dd_web DIRS src/platform/web EXCLUDE src/platform/web/web_main.cpp
   LINKS dd_game dd_headless dd_web_common dd_memory_store dd_engine dd_stb)
+# The desktop's key table, read by the page's keys too (emscripten has SDL's key codes).
+target_sources(dd_web PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/sdl/key_input.cpp)
 add_executable(dice-delve src/platform/web/web_main.cpp)
 set_target_properties(dice-delve PROPERTIES SUFFIX ".js")
 target_link_libraries(dice-delve PRIVATE dd_web)
@@ -28,14 +30,15 @@ add_custom_target(dd_web_pack DEPENDS ${pack_stamp})
 add_dependencies(dice-delve dd_web_pack)
 set_property(TARGET dice-delve APPEND PROPERTY LINK_DEPENDS ${pack_stamp})
 
+# The page's module carries no assets: the page writes them into its file system in two packs
+# (what the title needs first, the rest while it plays); the benchmark's preloads them all.
 set(DD_WEB_LINK_OPTIONS
   -sMODULARIZE=1 -sEXPORT_NAME=createDiceDelve -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,cwrap,FS
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  --preload-file ${DD_WEB_PACK}@/assets)
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1)
 target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
-  -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames,_dd_web_draws,_dd_web_redraw)
+  -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames,_dd_web_draws,_dd_web_redraw,_dd_web_rest_arrived)
 
 # The benchmark page's module: the busiest battle frame on the real renderer (see
 # src/platform/web/bench/); it loads the site's packed assets.
@@ -45,7 +48,7 @@ target_link_libraries(dice-delve-bench PRIVATE dd_web)
 target_include_directories(dice-delve-bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 dd_strict(dice-delve-bench)
 add_dependencies(dice-delve-bench dd_web_pack)
-target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS}
+target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS} --preload-file ${DD_WEB_PACK}@/assets
   -sEXPORTED_FUNCTIONS=_main,_dd_bench_report,_dd_bench_quads,_dd_bench_reset)
 
 # The generator check: the game's draws for a seed, run under node by a native test. The

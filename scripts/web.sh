@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/site/ and serves it on http://127.0.0.1:8000/.
+# Builds the browser version into build-web/site/ and serves it on http://127.0.0.1:8000/,
+# compressed as a static host sends it.
 # With --build-only it stops after the build. The pictures and sounds come from the native
 # build's asset forge, which is built first when build/assets is missing.
 set -euo pipefail
@@ -22,17 +23,12 @@ cmake --preset web
 cmake --build --preset web -j "$jobs"
 
 site=build-web/site
-rm -rf "$site"
-mkdir -p "$site"
-cp build-web/dice-delve.js build-web/dice-delve.wasm build-web/dice-delve.data "$site/"
-# The page itself (index.html, its scripts, the save library, the offline copy).
-if [ -f scripts/web_page.sh ]; then
-  bash scripts/web_page.sh "$site"
-fi
+# The game, its packed assets and the page (index.html, its scripts, the save library, the
+# offline copy).
+bash scripts/web_page.sh "$site"
 echo "The site is in $site"
 if [ "$build_only" -eq 1 ]; then
   exit 0
 fi
 echo "Serving it on http://127.0.0.1:8000/ (Ctrl-C stops)"
-cd "$site"
-exec python3 -m http.server 8000 --bind 127.0.0.1
+exec node scripts/site_server.mjs "$site" 8000

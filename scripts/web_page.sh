@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Puts the page into an assembled site folder: web/, the SQLite library the browser save runs
-# on, the app icons from the asset forge, and the service worker's list of every file. Run it
-# after the game's own files are in the folder, since the offline copy lists what is there.
+# Assembles the site folder from the web build (the game's module and its packed assets), web/,
+# the SQLite library the browser save runs on and the app icons from the asset forge, with the
+# service worker's list of every file.
 #   bash scripts/web_page.sh SITE_DIR [ASSET_DIR]
 set -euo pipefail
 site=$(realpath -m "${1:?usage: web_page.sh SITE_DIR [ASSET_DIR]}")

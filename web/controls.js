@@ -1,5 +1,7 @@
 // The page's own buttons beside the stage: export the save, import one, full screen.
 
+import { NoteExport, WantsHomeScreen } from "./keep-save.js";
+
 // A save is a few kilobytes; anything far bigger is not one, and would not fit the quota anyway.
 const kLargestImport = 4 * 1024 * 1024;
 
@@ -28,12 +30,14 @@ async function ImportFile(file, store, messages) {
     messages.Show("import", `${why} Your save is unchanged.`);
     return;
   }
-  messages.Show("import", "The save was imported; the game starts again from it.");
-  // The running game still holds the old save in its memory; a fresh start reads the new one.
+  // The running game still holds the old save in its memory; a fresh start reads the new one,
+  // and says so once it runs.
+  sessionStorage.setItem("dice-delve:imported", "The save was imported; the game started again from it.");
   window.location.reload();
 }
 
-function ToggleFullscreen() {
+export function ToggleFullscreen() {
+  if (!document.fullscreenEnabled) return;
   if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
     return;
@@ -44,11 +48,13 @@ function ToggleFullscreen() {
     .catch(() => {});
 }
 
-export function AttachControls({ store, save, messages, controls, menu }) {
+export function AttachControls({ store, save, messages }) {
   const picker = document.getElementById("import-file");
   const fullscreen = document.getElementById("fullscreen");
   document.getElementById("export").addEventListener("click", () => {
     Download(store.ExportBytes(), ExportName(save));
+    NoteExport(window.localStorage, save);
+    messages.Show("keep-save", "");
   });
   document.getElementById("import").addEventListener("click", () => picker.click());
   picker.addEventListener("change", () => {
@@ -56,15 +62,8 @@ export function AttachControls({ store, save, messages, controls, menu }) {
     picker.value = "";
     if (file) ImportFile(file, store, messages);
   });
-  // Phones that cannot go full screen (or already run from the home screen) show no button.
-  fullscreen.hidden = !document.fullscreenEnabled;
+  // Phones that cannot go full screen (or already run from the home screen) show no button; an
+  // iPhone is offered the home screen instead.
+  fullscreen.hidden = !document.fullscreenEnabled || WantsHomeScreen();
   fullscreen.addEventListener("click", ToggleFullscreen);
-  menu.addEventListener("click", () => {
-    const open = controls.classList.toggle("open");
-    menu.setAttribute("aria-expanded", String(open));
-  });
-  controls.addEventListener("click", () => {
-    controls.classList.remove("open");
-    menu.setAttribute("aria-expanded", "false");
-  });
 }

@@ -1,5 +1,6 @@
-// Messages to the player from the page itself (the save, an import): each has an id, so a new
-// text replaces the old one of its kind and an empty text takes it away.
+// Messages to the player from the page itself (the save, an import, an update): each has an id,
+// so a new text replaces the old one of its kind and an empty text takes it away. A quiet one
+// only informs; one with an action carries its button.
 
 export class Messages {
   constructor(box) {
@@ -7,7 +8,8 @@ export class Messages {
     this.items = new Map();
   }
 
-  Show(id, text) {
+  // `action` is {label, run}.
+  Show(id, text, { quiet = false, action = null } = {}) {
     let item = this.items.get(id);
     if (!text) {
       if (item) item.remove();
@@ -28,7 +30,17 @@ export class Messages {
       this.box.append(item);
       this.items.set(id, item);
     }
+    item.classList.toggle("quiet", quiet);
     item.firstChild.textContent = text;
+    item.querySelector(".action")?.remove();
+    if (action) {
+      const button = document.createElement("button");
+      button.className = "action";
+      button.type = "button";
+      button.textContent = action.label;
+      button.addEventListener("click", action.run);
+      item.insertBefore(button, item.lastChild);
+    }
   }
 
   Texts() {

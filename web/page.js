@@ -1,16 +1,24 @@
-// Starts the game in the page: fits the stage, opens the save, loads the game's module and
-// offers the automation handle window.diceDelve.
+// Starts the game in the page: fits the stage, waits for the save, downloads what the title
+// needs with a loading bar, starts the game's module, streams the rest of its pictures and
+// sounds while the title plays, and offers the automation handle window.diceDelve.
 
 import { FitStage } from "./stage-fit.js";
 import { Messages } from "./messages.js";
 import { SaveStore } from "./save-store.js";
-import { AttachControls } from "./controls.js";
+import { AttachControls, ToggleFullscreen } from "./controls.js";
+import { Progress } from "./fetch-files.js";
+import { FetchWithRetry, HideLoading, LoadingOverGame, ShowFault, ShowLoading } from "./loading.js";
+import { HoldSaveLock } from "./save-lock.js";
+import { KeepSave } from "./keep-save.js";
+import { WatchForUpdates } from "./updates.js";
+import { ReadBuild, WritePack } from "./build-files.js";
+import { StartFailure } from "./start-failure.js";
 
 const canvas = document.getElementById("stage");
 const controls = document.getElementById("controls");
-const menu = document.getElementById("menu");
 const messageBox = document.getElementById("messages");
 const messages = new Messages(messageBox);
+const build = ReadBuild();
 
 let game = null;
 let resolveReady;
@@ -35,6 +43,7 @@ async function StepFrames(count) {
 }
 
 window.diceDelve = {
+  version: build.version,
   ready,
   state: () => ReadJson("_dd_web_state"),
   events: () => ReadJson("_dd_web_events"),
@@ -48,21 +57,23 @@ function Place(element, box) {
   element.style.height = `${box.height}px`;
 }
 
+// A phone held sideways shows a small stage; the band asks for it upright.
+function HintUpright() {
+  const sideways = window.matchMedia("(orientation: landscape) and (pointer: coarse)").matches;
+  messages.Show("upright", sideways && window.innerHeight < 600 ? "Turn your phone upright to play at full size." : "", {
+    quiet: true,
+  });
+}
+
 function Layout() {
   const fit = FitStage(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
   Place(canvas, fit.stage);
-  canvas.classList.add("fitted");
-  const corner = !fit.controls;
-  menu.classList.toggle("shown", corner);
-  controls.classList.toggle("corner", corner);
-  messageBox.classList.toggle("corner", corner);
-  for (const element of [controls, messageBox]) element.removeAttribute("style");
-  if (corner) return;
-  controls.classList.remove("open");
   Place(controls, fit.controls);
   Place(messageBox, fit.messages);
+  canvas.classList.add("fitted");
   controls.classList.toggle("column", fit.controls.column);
   controls.classList.toggle("narrow", fit.controls.column && fit.controls.width < 150);
+  HintUpright();
 }
 
 // The page fits the stage before the game's own resize handler runs, which reads the new size.
@@ -72,7 +83,8 @@ document.addEventListener("fullscreenchange", Layout);
 if (window.visualViewport) window.visualViewport.addEventListener("resize", Layout);
 Layout();
 
-// No long-press menu, pinch or double-tap zoom anywhere on the page.
+// No long-press menu, pinch or double-tap zoom anywhere on the page (the page may still be
+// zoomed by the browser's own means, for those who need it).
 document.addEventListener("contextmenu", (event) => event.preventDefault());
 for (const type of ["gesturestart", "gesturechange", "dblclick"]) {
   document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
@@ -85,8 +97,8 @@ document.addEventListener(
   { passive: false },
 );
 
-function Fail(text) {
-  messages.Show("start", text);
+function Fail(text, options) {
+  ShowFault(text, options);
   rejectReady(new Error(text));
 }
 
@@ -105,68 +117,118 @@ function ReadParameters() {
   return { save, args, hold: query.has("hold") };
 }
 
-// Two tabs on one save would each write their own copy over the other's, so the second is
-// turned away, as a second copy of the desktop game is.
-function HoldSaveLock(save) {
-  if (!navigator.locks) return Promise.resolve(true);
-  return new Promise((resolve) => {
-    navigator.locks.request(`dice-delve-save-${save}`, { ifAvailable: true }, (lock) => {
-      resolve(lock !== null);
-      // Held for as long as the page lives.
-      return lock ? new Promise(() => {}) : undefined;
-    });
-  });
-}
-
-function LoadScript(src) {
+function LoadScript(bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
   return new Promise((resolve, reject) => {
     const script = document.createElement("script");
-    script.src = src;
+    script.src = url;
     script.onload = resolve;
-    script.onerror = () => reject(new Error(`could not load ${src}`));
+    script.onerror = () => reject(new Error("the game's script would not run"));
     document.head.append(script);
   });
 }
 
-// The offline copy is made once the game runs, from the files the browser has just fetched.
-ready.then(() => {
-  if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy:", e));
-  }
-});
+// Instantiates a module's wasm from bytes already downloaded.
+const FromBytes = (bytes) => (imports, receive) => {
+  WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module));
+  return {};
+};
+
+// What the title needs comes first, with the bar; the rest follows once the title shows.
+function DownloadTitle() {
+  const { files, packs } = build;
+  const items = [files.sqliteWasm, files.gameScript, files.gameWasm, packs.title];
+  const progress = new Progress(
+    items.reduce((sum, file) => sum + file.size, 0),
+    (done) => ShowLoading(done),
+  );
+  const [sqliteWasm, gameScript, gameWasm, title] = items.map((file) => FetchWithRetry(file, progress));
+  return { sqliteWasm, gameScript, gameWasm, title };
+}
+
+let restArrived = false;
+let waitingForRest = false;
+let restProgress = 0;
+
+function StreamRest() {
+  const progress = new Progress(build.packs.rest.size, (done) => {
+    restProgress = done;
+    if (waitingForRest) ShowLoading(done, "Loading the rest of the game…");
+  });
+  return FetchWithRetry(build.packs.rest, progress).then((bytes) => {
+    WritePack(game.FS, build.packs.rest, bytes);
+    restArrived = true;
+    HideLoading();
+    game._dd_web_rest_arrived();
+  });
+}
 
 async function Start() {
   const { save, args, hold } = ReadParameters();
-  if (!(await HoldSaveLock(save))) {
-    Fail(`The save "${save}" is already open in another tab or window of this browser.`);
-    return;
+  await HoldSaveLock(save, () =>
+    messages.Show(
+      "lock",
+      `The save "${save}" is open in another tab or window of this browser. This tab starts by itself once that one is closed.`,
+    ),
+  );
+  messages.Show("lock", "");
+  const imported = sessionStorage.getItem("dice-delve:imported");
+  if (imported) {
+    sessionStorage.removeItem("dice-delve:imported");
+    messages.Show("import", imported);
   }
+  const downloads = DownloadTitle();
   let sqlite3;
   try {
-    const { default: init } = await import("./sqlite/index.mjs");
-    sqlite3 = await init({ print: console.log, printErr: console.warn });
+    const { default: init } = await import(`./${build.files.sqliteModule.url}`);
+    const bytes = await downloads.sqliteWasm;
+    sqlite3 = await init({ print: console.log, printErr: console.warn, instantiateWasm: FromBytes(bytes) });
   } catch (e) {
-    Fail(`The save library could not start, so the game cannot keep a save: ${e.message}`);
+    Fail(`The save library could not start, so the game cannot keep a save: ${e.message}`, { reload: true });
     return;
   }
-  const opened = SaveStore.Open(sqlite3, save, window.localStorage, (id, text) =>
-    messages.Show(id, text),
-  );
+  let keep = null;
+  const opened = SaveStore.Open(sqlite3, save, window.localStorage, (id, text) => messages.Show(id, text));
   if (opened.error) {
-    Fail(opened.error);
+    Fail(opened.error, { reload: true });
     return;
   }
   opened.notices.forEach((text, i) => messages.Show(`notice-${i}`, text));
-  AttachControls({ store: opened.store, save, messages, controls, menu });
+  const store = opened.store;
+  keep = new KeepSave({
+    save,
+    storage: window.localStorage,
+    messages,
+    hasProgress: () => store.Lookup("data_cha00_Lv") !== 0 && store.number > 0,
+  });
+  store.onWrite = () => keep.Watch();
+  keep.Watch();
+  AttachControls({ store, save, messages });
+  const [script, wasm, title] = await Promise.all([downloads.gameScript, downloads.gameWasm, downloads.title]);
   try {
-    await LoadScript("dice-delve.js");
+    await LoadScript(script);
     const module = {
       canvas,
       arguments: args,
-      ddSave: opened.store,
+      ddSave: store,
       ddHold: hold,
-      onFirstFrame: () => resolveReady(),
-      onStartFailed: () => Fail("The game could not start; the browser's console says why."),
+      ddMaxPixelRatio: window.ddMaxPixelRatio || 2,
+      ddRestArrived: () => restArrived,
+      ddWaitForRest: () => {
+        waitingForRest = true;
+        ShowLoading(restProgress, "Loading the rest of the game…");
+      },
+      ddToggleFullscreen: ToggleFullscreen,
+      instantiateWasm: FromBytes(wasm),
+      preRun: [() => WritePack(module.FS, build.packs.title, title)],
+      onFirstFrame: () => {
+        HideLoading();
+        LoadingOverGame();
+        resolveReady();
+        StreamRest();
+        WatchForUpdates(messages);
+      },
+      onStartFailed: (why) => Fail(StartFailure(why), { reload: true }),
       onStoreMessage: (text) => messages.Show("game", text),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
@@ -175,7 +237,7 @@ async function Start() {
     // The factory hands back the same object once the runtime is up.
     game = await window.createDiceDelve(module);
   } catch (e) {
-    Fail(`The game could not start: ${e.message || e}`);
+    Fail(`The game could not start: ${e.message || e}. Reload the page to try again.`, { reload: true });
   }
 }
 

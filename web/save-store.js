@@ -247,6 +247,7 @@ export class SaveStore {
       return full ? kWrite.full : kWrite.refused;
     }
     this.onMessage("quota", "");
+    this.onWrite?.();
     return kWrite.saved;
   }
 

@@ -1,14 +1,19 @@
 // Where the stage, the page's buttons and its messages go in a viewport. The stage is the largest
-// 2:3 rectangle that fits, centred; what is left are two bands of the border colour, one on each
-// side of it. The buttons live in one band and the messages in the other, so neither ever covers
-// the game. A band too thin for them leaves only a small corner button.
+// 2:3 rectangle that leaves a band of at least kBandMin on each side of it along the longer
+// spare direction, centred; the buttons live in one band and the messages in the other, so that
+// nothing of the page ever covers the game.
 
 export const kBandMin = 44;
 
 // Sizes are CSS pixels; the stage lands on whole device pixels (`ratio` of them to a CSS
 // pixel), an even number of them wide, so that its picture is exactly 2:3 and never resampled.
 export function FitStage(viewWidth, viewHeight, ratio = 1) {
-  const across = Math.floor(Math.min(viewWidth * ratio, (viewHeight * ratio * 2) / 3) / 2) * 2;
+  // The bands lie above and below the stage on a screen taller than 2:3, left and right of it
+  // on a wider one.
+  const tall = viewHeight * 2 >= viewWidth * 3;
+  const roomWidth = tall ? viewWidth : Math.max(0, viewWidth - 2 * kBandMin);
+  const roomHeight = tall ? Math.max(0, viewHeight - 2 * kBandMin) : viewHeight;
+  const across = Math.max(2, Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 2) / 3) / 2) * 2);
   const width = across / ratio;
   const height = (across * 3) / 2 / ratio;
   const stage = {
@@ -17,10 +22,6 @@ export function FitStage(viewWidth, viewHeight, ratio = 1) {
     width,
     height,
   };
-  // The bands lie above and below the stage on a tall screen, left and right of it on a wide one.
-  const tall = viewHeight - height >= viewWidth - width;
-  const band = tall ? stage.y : stage.x;
-  if (band < kBandMin) return { stage, controls: null, messages: null };
   const first = tall
     ? { x: 0, y: 0, width: viewWidth, height: stage.y }
     : { x: 0, y: 0, width: stage.x, height: viewHeight };

@@ -26,7 +26,7 @@ describe("unchanged frames in the browser", () => {
   const draws = () => page.evaluate(() => window.game._dd_web_draws());
 
   before(async () => {
-    RequireSite(["dice-delve.js", "dice-delve.wasm", "dice-delve.data"]);
+    RequireSite(["dice-delve.js", "dice-delve.wasm", "build.json"]);
     server = await Serve(kSite, kHeldPage);
     browser = await Launch();
     page = await (await browser.newContext(kPhone)).newPage();

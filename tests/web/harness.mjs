@@ -4,11 +4,11 @@
 
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { SiteServer } from "../../scripts/site_server.mjs";
 
 export const kRepo = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 export const kSite = process.env.DD_SITE || path.join(kRepo, "build-web/site");
@@ -19,18 +19,6 @@ export const kPhone = {
   deviceScaleFactor: 3,
   isMobile: true,
   hasTouch: true,
-};
-
-const kTypes = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".mjs": "text/javascript",
-  ".css": "text/css",
-  ".json": "application/json",
-  ".webmanifest": "application/manifest+json",
-  ".wasm": "application/wasm",
-  ".png": "image/png",
-  ".md": "text/plain; charset=utf-8",
 };
 
 export function TempFolder() {
@@ -64,35 +52,11 @@ export function RequireSite(files = ["index.html", "dice-delve.js", "dice-delve.
   }
 }
 
-// Serves `roots` on localhost, the first folder holding a file winning.
+// Serves `roots` on localhost as the site's own server does (compressed), the first folder
+// holding a file winning.
 export async function Serve(...roots) {
   if (!roots.length) roots = [kSite];
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://localhost");
-    let file = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, "");
-    if (file.endsWith("/")) file += "index.html";
-    const full = roots
-      .map((root) => path.join(root, file))
-      .find((candidate, i) => candidate.startsWith(roots[i]) && fs.existsSync(candidate) && fs.statSync(candidate).isFile());
-    if (!full) {
-      response.writeHead(404).end("not found");
-      return;
-    }
-    // As a plain static server does: the browser may revalidate what it holds.
-    const modified = fs.statSync(full).mtime.toUTCString();
-    if (request.headers["if-modified-since"] === modified) {
-      response.writeHead(304).end();
-      return;
-    }
-    response.writeHead(200, {
-      "Content-Type": kTypes[path.extname(full)] || "application/octet-stream",
-      "Cache-Control": "no-cache",
-      "Last-Modified": modified,
-    });
-    served.bytes += fs.statSync(full).size;
-    fs.createReadStream(full).pipe(response);
-  });
-  const served = { bytes: 0 };
+  const { server, served } = SiteServer(roots);
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close() };
 }

@@ -22,6 +22,14 @@ EM_JS(void, dd_audio_start, (), {
   ["touchstart", "touchend", "mousedown", "pointerdown", "keydown"].forEach(function(name) {
     globalThis.addEventListener(name, unlock, true);
   });
+  // A hidden page's game stands still, and so does its sound, until the page is shown again.
+  document.addEventListener("visibilitychange", function() {
+    if (document.hidden) {
+      audio.context.suspend();
+    } else if (navigator.userActivation === undefined || navigator.userActivation.hasBeenActive) {
+      audio.context.resume();
+    }
+  });
 });
 
 EM_JS(void, dd_audio_play, (const char* pathPtr, int loop, int handle), {

@@ -12,8 +12,10 @@
 
 #include "app/game_hooks.h"
 #include "app/save_notice.h"
+#include "app/screen_keys.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/key_touch.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/automation_json.h"
 #include "platform/headless/call_log.h"
@@ -27,6 +29,7 @@
 #include "platform/web/common/page_arguments.h"
 #include "platform/web/common/single_touch.h"
 #include "platform/web/web_audio.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/web_stage.h"
 #include "state/game_speed.h"
 #include "state/info.h"
@@ -67,6 +70,11 @@ struct Session {
   std::unique_ptr<Director> director;
   std::unique_ptr<GameHooks> game;
   SingleTouch touch;
+  KeyTouches keys;
+  // Until the page has written the rest of the pictures and sounds (it streams them while the
+  // title plays), the player's touches wait with them, and the page shows how far they are.
+  bool restArrived = false;
+  std::vector<TouchChange> waiting;
   // Held (Module.ddHold): the game steps only when the page asks, by whole frames of 1/60 s on
   // a virtual clock, exactly as a headless run does; the page still draws every frame.
   std::unique_ptr<VirtualClock> heldClock;
@@ -88,7 +96,49 @@ struct Session {
 Session* g_session = nullptr;
 
 void Deliver(Session& s, const std::optional<TouchChange>& change) {
-  if (change) s.director->Touch(change->phase, change->point);
+  if (!change) return;
+  if (!s.restArrived) {
+    if (s.waiting.empty()) EM_ASM({ Module.ddWaitForRest(); });
+    s.waiting.push_back(*change);
+    return;
+  }
+  // One touch at a time: the pointer waits while a key holds a button down.
+  if (!s.keys.Down()) s.director->Touch(change->phase, change->point);
+}
+
+// A key stands for a touch on the screen's own button, as on the desktop; F11 is the page's
+// full screen. Keys typed into the page's own buttons are theirs.
+EM_JS(int, dd_page_has_focus, (), {
+  var focused = document.activeElement;
+  return focused && focused.closest && focused.closest("button, input, a") ? 1 : 0;
+});
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
+  Session& s = *static_cast<Session*>(data);
+  const bool modifier = event->ctrlKey || event->altKey || event->metaKey;
+  const KeyMeaning meaning = DomKeyMeaning(event->key, event->code, modifier);
+  if (!meaning.game && !meaning.fullscreen) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYUP) {
+    if (meaning.game) s.keys.Release(*s.director, *meaning.game);
+    return EM_TRUE;
+  }
+  if (dd_page_has_focus()) return EM_FALSE;
+  if (event->repeat) return EM_TRUE;
+  if (meaning.fullscreen) {
+    EM_ASM({ Module.ddToggleFullscreen(); });
+    return EM_TRUE;
+  }
+  if (!s.restArrived) {
+    EM_ASM({ Module.ddWaitForRest(); });
+    return EM_TRUE;
+  }
+  if (s.touch.Held() || s.keys.Down()) return EM_TRUE;
+  Scene* running = s.director->RunningScene();
+  const KeyTarget target = running ? ScreenKeyTarget(*running, *meaning.game) : std::nullopt;
+  if (!s.keys.Press(*s.director, *meaning.game, target) && *meaning.game == Key::kSound) {
+    SwitchSoundByKey();
+  }
+  return EM_TRUE;
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
@@ -135,6 +185,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
   if (event->hidden && !s.hidden) {
     s.hidden = true;
     Deliver(s, s.touch.Cancel());
+    s.keys.Cancel(*s.director);
     s.game->DidEnterBackground(*s.director);
   } else if (!event->hidden && s.hidden) {
     s.hidden = false;
@@ -179,11 +230,19 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
   return std::make_unique<MemoryStore>();
 }
 
-int Start(const std::vector<std::string>& args) {
+// Why the game could not start, as the page tells the player.
+enum class StartFailure { kNone, kNoWebGl, kOther };
+
+StartFailure Start(const std::vector<std::string>& args) {
   const PageArguments page = ParsePageArguments(args);
   for (const std::string& problem : page.problems) LogWarning(problem);
   auto* s = new Session;  // lives as long as the page
-  if (!s->stage.Open()) return 1;
+  if (!s->stage.Open()) return StartFailure::kNoWebGl;
+  // A page that preloads every asset (a test's, the benchmark's) has no rest to wait for.
+  s->restArrived = EM_ASM_INT({
+                     var arrived = Module.ddRestArrived;
+                     return typeof arrived !== "function" || arrived() ? 1 : 0;
+                   }) != 0;
   g_session = s;
   const bool held = EM_ASM_INT({ return Module.ddHold ? 1 : 0; }) != 0;
   if (held) {
@@ -210,7 +269,7 @@ int Start(const std::vector<std::string>& args) {
   std::shared_ptr<Scene> first = s->game->FirstScene();
   if (!first) {
     LogError("cannot build the scene of the title");
-    return 1;
+    return StartFailure::kOther;
   }
   s->director->RunWithScene(std::move(first));
   // A save the browser refused is told over whatever screen runs, as on the desktop.
@@ -224,10 +283,12 @@ int Start(const std::vector<std::string>& args) {
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
   emscripten_set_visibilitychange_callback(s, EM_TRUE, OnVisibility);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
 
   s->lastFrame = MonotonicSeconds();
   emscripten_set_main_loop_arg(Frame, s, 0, EM_FALSE);
-  return 0;
+  return StartFailure::kNone;
 }
 
 }  // namespace
@@ -271,6 +332,16 @@ EMSCRIPTEN_KEEPALIVE void dd_web_redraw() {
   if (dd::web::Session* s = dd::web::g_session) s->redraw = true;
 }
 
+// The page has written the rest of the assets: the touches that waited for them go on.
+EMSCRIPTEN_KEEPALIVE void dd_web_rest_arrived() {
+  dd::web::Session* s = dd::web::g_session;
+  if (!s || s->restArrived) return;
+  s->restArrived = true;
+  std::vector<dd::web::TouchChange> waiting;
+  waiting.swap(s->waiting);
+  for (const dd::web::TouchChange& change : waiting) dd::web::Deliver(*s, change);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {
   dd::web::Session* s = dd::web::g_session;
   if (!s) return "{\"calls\":[]}";
@@ -282,11 +353,13 @@ EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = dd::web::Start(args);
-  if (status != 0) {
-    EM_ASM({
-      if (Module.onStartFailed) Module.onStartFailed();
-    });
-  }
-  return status;
+  const dd::web::StartFailure failure = dd::web::Start(args);
+  if (failure == dd::web::StartFailure::kNone) return 0;
+  const bool noWebGl = failure == dd::web::StartFailure::kNoWebGl;
+  EM_ASM(
+      {
+        if (Module.onStartFailed) Module.onStartFailed($0 ? "webgl" : "other");
+      },
+      noWebGl ? 1 : 0);
+  return 1;
 }

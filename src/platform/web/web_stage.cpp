@@ -23,6 +23,16 @@ EM_JS(void, dd_watch_context, (), {
 // clang-format on
 
 namespace dd::web {
+namespace {
+
+// Drawing buffers past twice the CSS size cost a phone's GPU (or software GL) more than the eye
+// gains; the page says where it caps them (Module.ddMaxPixelRatio).
+double MaxPixelRatio() {
+  const double cap = EM_ASM_DOUBLE({ return Number(Module.ddMaxPixelRatio) || 0; });
+  return cap >= 1.0 ? cap : 1.0e9;
+}
+
+}  // namespace
 
 bool WebStage::Open() {
   EmscriptenWebGLContextAttributes attributes;
@@ -53,7 +63,7 @@ bool WebStage::Fit() {
   emscripten_get_element_css_size(kCanvas, &w, &h);
   cssWidth_ = w;
   cssHeight_ = h;
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), MaxPixelRatio());
   const int width = std::max(1, static_cast<int>(w * ratio + 0.5));
   const int height = std::max(1, static_cast<int>(h * ratio + 0.5));
   if (width == bufferWidth_ && height == bufferHeight_) return false;

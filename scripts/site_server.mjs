@@ -1,0 +1,93 @@
+// Serves a built site on localhost as a plain static host does: the right types, revalidation
+// by date, and bodies compressed (brotli or gzip, as the browser accepts) once per file.
+//   node scripts/site_server.mjs SITE_DIR [PORT]
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import zlib from "node:zlib";
+
+export const kTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".css": "text/css",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
+  ".png": "image/png",
+  ".md": "text/plain; charset=utf-8",
+};
+
+// Pictures and music are compressed already; everything else is worth squeezing.
+const Squeezable = (file) => ![".png", ".mp3"].includes(path.extname(file));
+
+function Compress(bytes, coding) {
+  if (coding === "br") {
+    return zlib.brotliCompressSync(bytes, {
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    });
+  }
+  return zlib.gzipSync(bytes, { level: 9 });
+}
+
+// Finds the file of `pathname` in the first of `roots` that has it, never outside them.
+function Locate(roots, pathname) {
+  let file = path.normalize(decodeURIComponent(pathname));
+  if (file.endsWith("/") || file.endsWith(path.sep)) file += "index.html";
+  for (const root of roots) {
+    const full = path.join(root, file);
+    if (!full.startsWith(path.resolve(root) + path.sep)) continue;
+    if (fs.existsSync(full) && fs.statSync(full).isFile()) return full;
+  }
+  return null;
+}
+
+// `served.bytes` counts what went on the wire; `options.compress` can be turned off.
+export function SiteServer(roots, { compress = true } = {}) {
+  roots = roots.map((root) => path.resolve(root));
+  const served = { bytes: 0 };
+  const squeezed = new Map();
+  const server = http.createServer((request, response) => {
+    let full;
+    try {
+      full = Locate(roots, new URL(request.url, "http://localhost").pathname);
+    } catch {
+      full = null;
+    }
+    if (!full) {
+      response.writeHead(404).end("not found");
+      return;
+    }
+    const stat = fs.statSync(full);
+    const modified = stat.mtime.toUTCString();
+    if (request.headers["if-modified-since"] === modified) {
+      response.writeHead(304).end();
+      return;
+    }
+    const accepted = String(request.headers["accept-encoding"] || "");
+    const coding = !compress || !Squeezable(full) ? null : /\bbr\b/.test(accepted) ? "br" : /\bgzip\b/.test(accepted) ? "gzip" : null;
+    let body = fs.readFileSync(full);
+    if (coding) {
+      const key = `${full}\n${stat.mtimeMs}\n${coding}`;
+      if (!squeezed.has(key)) squeezed.set(key, Compress(body, coding));
+      body = squeezed.get(key);
+    }
+    response.writeHead(200, {
+      "Content-Type": kTypes[path.extname(full)] || "application/octet-stream",
+      "Cache-Control": "no-cache",
+      "Last-Modified": modified,
+      "Content-Length": body.length,
+      Vary: "Accept-Encoding",
+      ...(coding ? { "Content-Encoding": coding } : {}),
+    });
+    served.bytes += body.length;
+    response.end(request.method === "HEAD" ? undefined : body);
+  });
+  return { server, served };
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === path.resolve(new URL(import.meta.url).pathname)) {
+  const [site, port = "8000"] = process.argv.slice(2);
+  const { server } = SiteServer([site]);
+  server.listen(Number(port), "127.0.0.1", () => console.log(`Serving ${site} on http://127.0.0.1:${port}/`));
+}

@@ -1,0 +1,76 @@
+// Downloads the game's files with the bytes counted as they arrive, each checked against the
+// content hash the site was assembled with, so that a half-finished update on the server is
+// noticed instead of run. A failure carries a sentence a player can act on.
+
+export class FetchError extends Error {
+  constructor(sentence, detail) {
+    super(`${sentence} (${detail})`);
+    this.sentence = sentence;
+  }
+}
+
+const kOffline =
+  "The game could not be downloaded: the connection to the server was lost. Check that this device is online, then try again.";
+const kMixed =
+  "The game's files on the server do not belong together, which happens while an update is being put up. Wait a minute, then try again.";
+const kRefused = (status) =>
+  `The server did not send the game's files (it answered ${status}). Try again in a moment.`;
+
+async function Sha256(bytes) {
+  // Without a secure context (a plain http address other than this machine) there is no digest
+  // to check with; the bytes are taken as they came.
+  if (!globalThis.crypto?.subtle) return null;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return [...digest].map((b) => b.toString(16).padStart(2, "0")).join("");
+}
+
+// Fetches `file` ({url, size, sha256}) and returns its bytes; `onBytes(n)` hears of every chunk.
+export async function FetchFile(file, onBytes = () => {}) {
+  let response;
+  try {
+    response = await fetch(file.url);
+  } catch (e) {
+    throw new FetchError(kOffline, `${file.url}: ${e.message}`);
+  }
+  // A missing file is one the update has not put up yet.
+  if (response.status === 404) throw new FetchError(kMixed, `${file.url}: 404`);
+  if (!response.ok) throw new FetchError(kRefused(response.status), file.url);
+  const parts = [];
+  let length = 0;
+  try {
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      onBytes(value.length);
+    }
+  } catch (e) {
+    throw new FetchError(kOffline, `${file.url}: ${e.message}`);
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  const hash = file.sha256 ? await Sha256(bytes) : null;
+  if (hash !== null && hash !== file.sha256) throw new FetchError(kMixed, `${file.url}: wrong content`);
+  return bytes;
+}
+
+// Counts bytes against a known total and tells `show(done)` the share done, 0 to 1.
+export class Progress {
+  constructor(total, show) {
+    this.total = Math.max(1, total);
+    this.done = 0;
+    this.show = show;
+    show(0);
+  }
+
+  Add(bytes) {
+    this.done += bytes;
+    this.show(Math.min(1, this.done / this.total));
+  }
+}

@@ -1,0 +1,41 @@
+// The offline copy and its updates. The service worker holds each build whole under its version;
+// at every start the page asks it to look for a newer one, and once that is installed the band
+// offers a restart into it. Nothing reloads under the player unless they ask.
+
+const kReady = "A new version of Dice Delve is ready.";
+
+export function WatchForUpdates(messages) {
+  const workers = navigator.serviceWorker;
+  if (!workers) return;
+  let asked = false;
+  workers.addEventListener("controllerchange", () => {
+    // Only the tab whose player asked restarts; another tab runs on with the files it has.
+    if (asked) window.location.reload();
+  });
+  const offer = (registration) => {
+    if (!registration.waiting || !workers.controller) return;
+    messages.Show("update", kReady, {
+      action: {
+        label: "Restart",
+        run: () => {
+          asked = true;
+          registration.waiting.postMessage("take-over");
+        },
+      },
+    });
+  };
+  workers
+    .register("sw.js", { updateViaCache: "none" })
+    .then((registration) => {
+      offer(registration);
+      registration.addEventListener("updatefound", () => {
+        const installing = registration.installing;
+        installing?.addEventListener("statechange", () => {
+          if (installing.state === "installed") offer(registration);
+        });
+      });
+      // A return visit: the one that started from the offline copy checks the server.
+      return registration.update();
+    })
+    .catch((e) => console.warn("no offline copy:", e));
+}
