@@ -24,7 +24,7 @@ const Squeezable = (file) => ![".png", ".mp3"].includes(path.extname(file));
 function Compress(bytes, coding) {
   if (coding === "br") {
     return zlib.brotliCompressSync(bytes, {
-      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 5, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
     });
   }
   return zlib.gzipSync(bytes, { level: 9 });

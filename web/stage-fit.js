@@ -1,16 +1,17 @@
 // Where the stage, the page's buttons and its messages go in a viewport. The stage is the largest
-// 2:3 rectangle that leaves a band of at least kBandMin on each side of it along the longer
-// spare direction, centred; the buttons live in one band and the messages in the other, so that
+// 2:3 rectangle that leaves a band of at least kBandMin on two opposite sides of it, centred; the buttons live in one band and the messages in the other, so that
 // nothing of the page ever covers the game.
 
 export const kBandMin = 44;
+const kSideBandMin = 120;
 
 // Sizes are CSS pixels; the stage lands on whole device pixels (`ratio` of them to a CSS
 // pixel), an even number of them wide, so that its picture is exactly 2:3 and never resampled.
 export function FitStage(viewWidth, viewHeight, ratio = 1) {
-  // The bands lie above and below the stage on a screen taller than 2:3, left and right of it
-  // on a wider one.
-  const tall = viewHeight * 2 >= viewWidth * 3;
+  // The bands lie left and right of the stage where that leaves them room for a column of
+  // buttons, and above and below it otherwise, where a line of words fits better.
+  const besideWidth = Math.min(viewWidth - 2 * kBandMin, (viewHeight * 2) / 3);
+  const tall = (viewWidth - besideWidth) / 2 < kSideBandMin;
   const roomWidth = tall ? viewWidth : Math.max(0, viewWidth - 2 * kBandMin);
   const roomHeight = tall ? Math.max(0, viewHeight - 2 * kBandMin) : viewHeight;
   const across = Math.max(2, Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 2) / 3) / 2) * 2);

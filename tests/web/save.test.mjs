@@ -137,14 +137,17 @@ describe("browser save", () => {
     });
   });
 
-  it("turns away a second tab on the same save", async () => {
+  it("keeps a second tab on the same save waiting until the first one closes, then starts it", async () => {
     const context = await site.browser.newContext(kPhone);
-    await OpenGame(context, site.server.url, "?save=twice");
+    const first = await OpenGame(context, site.server.url, "?save=twice");
     const second = await context.newPage();
     await second.goto(site.server.url + "?save=twice");
-    await second.waitForFunction(() => document.querySelector('#messages [data-id="start"]'));
-    assert.match((await PageMessages(second)).join("\n"), /already open in another tab/);
-    assert.equal(await second.evaluate(() => window.diceDelve.ready.then(() => "started", () => "refused")), "refused");
+    await second.waitForFunction(() => document.querySelector('#messages [data-id="lock"]'));
+    assert.match((await PageMessages(second)).join("\n"), /open in another tab.*starts by itself/);
+    assert.equal(await second.evaluate(() => Promise.race([window.diceDelve.ready.then(() => "started"), new Promise((r) => setTimeout(() => r("waiting"), 500))])), "waiting");
+    await first.close();
+    await WaitReady(second);
+    assert.deepEqual(await PageMessages(second), []);
     await context.close();
   });
 });

@@ -16,6 +16,7 @@ Painter FindPainter(const std::string& kind) {
     AddEffectPainters(t);
     AddScenePainters(t);
     AddAppIconPainters(t);
+    AddWebIconPainters(t);
     return t;
   }();
   auto it = table.find(kind);

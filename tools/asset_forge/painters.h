@@ -26,6 +26,7 @@ void AddLootPainters(PainterTable& table);
 void AddEffectPainters(PainterTable& table);
 void AddScenePainters(PainterTable& table);
 void AddAppIconPainters(PainterTable& table);
+void AddWebIconPainters(PainterTable& table);
 
 // nullptr for a kind no painter knows.
 Painter FindPainter(const std::string& kind);

@@ -241,7 +241,7 @@ StartFailure Start(const std::vector<std::string>& args) {
   // A page that preloads every asset (a test's, the benchmark's) has no rest to wait for.
   s->restArrived = EM_ASM_INT({
                      var arrived = Module.ddRestArrived;
-                     return typeof arrived !== "function" || arrived() ? 1 : 0;
+                     return typeof arrived != = "function" || arrived() ? 1 : 0;
                    }) != 0;
   g_session = s;
   const bool held = EM_ASM_INT({ return Module.ddHold ? 1 : 0; }) != 0;

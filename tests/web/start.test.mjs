@@ -1,0 +1,109 @@
+// The page's start as a player meets it: a loading bar that rises on a slow line, a download that
+// fails and starts on Try again, the desktop's keys, a save the browser is asked to keep,
+// and an import that says so after the page starts again from it.
+
+import assert from "node:assert/strict";
+import { before, describe, it } from "node:test";
+import { OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { DesktopSave } from "./save_files.mjs";
+import { InScene, WaitState } from "./touch.mjs";
+
+// Records every value the loading bar shows, and whether it is still shown at the first frame.
+function WatchLoadingBar(context) {
+  return context.addInitScript(() => {
+    window.ddBar = { values: [], shownAtFirstFrame: null };
+    document.addEventListener("DOMContentLoaded", () => {
+      const bar = document.querySelector('[role="progressbar"]');
+      new MutationObserver(() => {
+        const value = Number(bar.getAttribute("aria-valuenow"));
+        if (!bar.hidden && window.ddBar.values.at(-1) !== value) window.ddBar.values.push(value);
+      }).observe(bar, { attributes: true });
+    });
+  });
+}
+
+// A phone's line: `kbit` kilobits a second down and up, `latency` ms each way and back.
+async function Throttle(context, page, kbit, latency) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency,
+    downloadThroughput: (kbit * 1000) / 8,
+    uploadThroughput: (kbit * 1000) / 8,
+  });
+}
+
+describe("page start", () => {
+  const site = UseSite();
+  let desktop;
+  before(() => {
+    desktop = DesktopSave(site.folder);
+  });
+
+  it("shows the bar rising on a slow line until the first frame, then the title", async () => {
+    const context = await site.browser.newContext(kPhone);
+    await WatchLoadingBar(context);
+    const page = await context.newPage();
+    await Throttle(context, page, 5000, 150);
+    await page.goto(site.server.url + "?save=slow");
+    await WaitReady(page);
+    const { values } = await page.evaluate(() => window.ddBar);
+    assert.ok(values.length >= 4, `the bar showed ${values}`);
+    for (let i = 1; i < values.length; ++i) assert.ok(values[i] >= values[i - 1], `the bar went back: ${values}`);
+    assert.ok(values.at(-1) >= 99, `the bar ended at ${values.at(-1)}`);
+    assert.ok(await page.$eval("#loading", (bar) => bar.hidden), "the bar stays over the title");
+    await context.close();
+  });
+
+  it("says a failed download in words with Try again, and starts when it is tried again", async () => {
+    const context = await site.browser.newContext(kPhone);
+    const page = await context.newPage();
+    let blocked = true;
+    await page.route(/\/assets\/title\.pack/, (route) => (blocked ? route.abort("connectionfailed") : route.continue()));
+    await page.goto(site.server.url + "?save=retry");
+    await page.waitForSelector("#fault:not([hidden])");
+    assert.match(await page.textContent("#fault"), /could not be downloaded.*online.*try again/is);
+    assert.equal(await page.textContent("#retry"), "Try again");
+    blocked = false;
+    await page.tap("#retry");
+    await WaitReady(page);
+    assert.ok(await page.$eval("#fault", (fault) => fault.hidden));
+    await context.close();
+  });
+
+  it("plays the desktop's keys: Space leaves the title, and is the page's own on its buttons", async () => {
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url, "?save=keys");
+    await page.focus("#export");
+    await page.keyboard.press("Space");
+    await page.waitForTimeout(300);
+    assert.equal((await page.evaluate(() => window.diceDelve.state())).scene, "LoadingLayer");
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press("Space");
+    await WaitState(page, "the prologue", InScene("OpeningScene"));
+    await context.close();
+  });
+
+  it("asks the browser to keep a save with progress, says where it lives, and confirms an import after the restart", async () => {
+    const context = await site.browser.newContext(kPhone);
+    await context.addInitScript(() => {
+      window.ddPersistAsked = 0;
+      navigator.storage.persist = async () => {
+        window.ddPersistAsked += 1;
+        return false;
+      };
+      navigator.storage.persisted = async () => false;
+    });
+    const page = await OpenGame(context, site.server.url, "?save=kept");
+    assert.equal(await page.evaluate(() => window.ddPersistAsked), 0, "a new save has nothing to keep yet");
+    await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
+    await WaitReady(page);
+    await page.waitForFunction(() => document.querySelector('#messages [data-id="keep-save"]'));
+    assert.equal(await page.evaluate(() => window.ddPersistAsked), 1);
+    const said = (await PageMessages(page)).join("\n");
+    assert.match(said, /The save was imported/);
+    assert.match(said, /lives only in this browser.*Export keeps a copy.*never been exported/);
+    await context.close();
+  });
+});
