@@ -13,6 +13,7 @@
 #include "app/game_hooks.h"
 #include "app/save_notice.h"
 #include "app/screen_keys.h"
+#include "hub/sound_switch.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/key_touch.h"
@@ -135,9 +136,9 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
   if (s.touch.Held() || s.keys.Down()) return EM_TRUE;
   Scene* running = s.director->RunningScene();
   const KeyTarget target = running ? ScreenKeyTarget(*running, *meaning.game) : std::nullopt;
-  if (!s.keys.Press(*s.director, *meaning.game, target) && *meaning.game == Key::kSound) {
-    SwitchSoundByKey();
-  }
+  if (s.keys.Press(*s.director, *meaning.game, target)) return EM_TRUE;
+  if (*meaning.game == Key::kSound) SwitchSoundByKey();
+  if (*meaning.game == Key::kSpeed) StepGameSpeedWithClick();
   return EM_TRUE;
 }
 
@@ -241,7 +242,7 @@ StartFailure Start(const std::vector<std::string>& args) {
   // A page that preloads every asset (a test's, the benchmark's) has no rest to wait for.
   s->restArrived = EM_ASM_INT({
                      var arrived = Module.ddRestArrived;
-                     return typeof arrived != = "function" || arrived() ? 1 : 0;
+                     return typeof arrived != "function" || arrived() ? 1 : 0;
                    }) != 0;
   g_session = s;
   const bool held = EM_ASM_INT({ return Module.ddHold ? 1 : 0; }) != 0;
