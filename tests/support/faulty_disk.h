@@ -18,6 +18,8 @@ class FaultyDisk {
 
   // Every write fails, as on a disk with no room at all, whatever the files' sizes.
   void FailEveryWrite(bool fail);
+  // Every sync fails with an I/O error, as a dying disk's would.
+  void FailEverySync(bool fail);
   // Bytes the files may still grow by in all; a write that needs more fails as a full disk
   // would. Negative: no limit.
   void SetRoom(std::int64_t bytes);
@@ -38,6 +40,7 @@ struct Faults {
   int killAt = 0;
   int writes = 0;
   bool failEvery = false;
+  bool failSyncs = false;
 };
 inline Faults g_faults;
 inline sqlite3_vfs* g_real = nullptr;
@@ -81,6 +84,7 @@ inline int Truncate(sqlite3_file* f, sqlite3_int64 size) {
 }
 inline int Sync(sqlite3_file* f, int flags) {
   CountWrite();
+  if (g_faults.failSyncs) return SQLITE_IOERR_FSYNC;
   return Real(f)->pMethods->xSync(Real(f), flags);
 }
 inline int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -190,6 +194,9 @@ inline FaultyDisk::~FaultyDisk() {
 
 inline void FaultyDisk::FailEveryWrite(bool fail) {
   faulty_disk_detail::g_faults.failEvery = fail;
+}
+inline void FaultyDisk::FailEverySync(bool fail) {
+  faulty_disk_detail::g_faults.failSyncs = fail;
 }
 inline void FaultyDisk::SetRoom(std::int64_t bytes) {
   faulty_disk_detail::g_faults.room = bytes;

@@ -124,7 +124,7 @@ bool SetDamagedFileAside(const std::string& path, const std::string& reason,
   if (!MoveDatabaseAside(path, "damaged", &movedTo, &why)) {
     if (!lastGood.empty()) unlink(staged.c_str());
     *error = "the save file " + path + " is damaged (" + reason +
-             ") and could not be moved aside: " + why;
+             ") and could not be moved aside (" + why + "); nothing was changed";
     return false;
   }
   *notice = "the save file " + path + " is damaged (" + reason + "); it was moved to " + movedTo;
