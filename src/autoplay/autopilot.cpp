@@ -114,8 +114,10 @@ Gesture Autopilot::Hub(const ScreenView& view, const PartyFacts& facts) {
 
   const int newest = FirstUnclearedRow(view);
   if (plannedRow_ < 0) {
-    plannedRow_ = RowToPlay(strategy_, facts, newest, farm_.Farm(BagFull()));
+    const bool farm = farm_.Farm(BagFull());
+    plannedRow_ = RowToPlay(strategy_, facts, newest, farm);
     onNewest_ = plannedRow_ == newest;
+    farming_ = farm && !onNewest_;
     attempt_ = onNewest_ && farm_.Attempt(BagFull());
   }
   const int row = plannedRow_;

@@ -83,6 +83,7 @@ class Autopilot {
   int plannedRow_ = -1;  // the hub's row chosen for the next run
   bool onNewest_ = true;
   bool attempt_ = false;  // this run goes all the way
+  bool farming_ = false;  // this run fills the purse for the wall: the bag is kept for it
   bool BagFull() const { return conMost_ > 0 && conHeld_ >= conMost_; }
   BattleFigures figures_;
 

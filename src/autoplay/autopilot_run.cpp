@@ -86,7 +86,8 @@ Gesture Autopilot::Pub(const ScreenView& view, const PartyFacts& facts) {
 bool Autopilot::UseFromBag(const ScreenView& view, const PartyFacts& facts, Gesture* gesture) {
   float cellX = -1;
   if (facts.hpPotions > 0 && view.run->hp < view.run->maxHp &&
-      Below(view.run->hp, view.run->maxHp, strategy_.hpPotionBelowPercent)) {
+      Below(view.run->hp, view.run->maxHp,
+            farming_ ? strategy_.farmHpPotionBelowPercent : strategy_.hpPotionBelowPercent)) {
     cellX = 0;
   } else if (facts.mpPotions > 0 && view.run->mp < view.run->maxMp &&
              Below(view.run->mp, view.run->maxMp, strategy_.mpPotionBelowPercent)) {

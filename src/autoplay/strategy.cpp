@@ -33,6 +33,7 @@ const std::vector<Field>& Fields() {
       {"farmRuns", &Strategy::farmRuns, nullptr, 0, 1000000},
       {"farmUntilConFull", nullptr, &Strategy::farmUntilConFull},
       {"pressOnWithFullBag", nullptr, &Strategy::pressOnWithFullBag},
+      {"farmHpPotionBelowPercent", &Strategy::farmHpPotionBelowPercent, nullptr, 0, 100},
       {"levelUpFirst", nullptr, &Strategy::levelUpFirst},
       {"keepGold", &Strategy::keepGold, nullptr, 0, 100000000},
       {"hpPotions", &Strategy::hpPotions, nullptr, 0, 1000},

@@ -27,6 +27,7 @@ struct Strategy {
   int farmRuns = 20;               // ...play at most this many on the level before it; 0 never
   bool farmUntilConFull = true;    // ...and try the wall again only with a full bag
   bool pressOnWithFullBag = true;  // that try never leaves the dungeon early
+  int farmHpPotionBelowPercent = 0;  // while farming, HP potions only below this share
 
   // Between runs, in the shop.
   bool levelUpFirst = true;  // level-ups before consumables (false: consumables first)

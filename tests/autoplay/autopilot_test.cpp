@@ -279,6 +279,39 @@ TEST(Autopilot, WearsWhatRaisesItsStatsAndSellsTheRest) {
   ExpectTap(pilot.Next(screen(false, 10), PartyFacts()), places::kCornerBack, "leave");
 }
 
+// Ten deaths in a row on the newest level (5) make it a wall: the next run goes to the level
+// before it, where the potions are kept for the wall.
+TEST(Autopilot, FarmsTheLevelBeforeAWallWithoutDrinkingItsPotions) {
+  ScreenView inventory;
+  inventory.scene = "SceneInven";  // an empty bag: the errands end here
+  ScreenView hub;
+  hub.scene = "RankScene";
+  for (int row = 0; row < 5; ++row) {
+    for (int star = 0; star < 3; ++star) {
+      hub.pictures.push_back({pictures::kStars,
+                              {row < 4 ? 0.f : 37.f, 0, 37, 36},
+                              {170.f + 25 * star, 400.f - 50 * row}});
+    }
+    hub.buttons.push_back(Button(pictures::kCommonButtons, 0, 132, {263, 400.f - 50 * row}, row));
+  }
+  RunView died;
+  died.level = 5;
+  died.resultShown = true;
+  ScreenView result = RunScreen(died);
+
+  Autopilot pilot{Strategy()};
+  PartyFacts facts;
+  facts.hpPotions = 3;
+  for (int run = 1; run <= 11; ++run) {
+    pilot.Next(inventory, facts);
+    const float rowY = run <= 10 ? 200 : 250;  // level 5's row, then level 4's
+    ExpectTap(pilot.Next(hub, facts), {263, rowY}, ("run " + std::to_string(run)).c_str());
+    if (run <= 10) pilot.Next(result, facts);
+  }
+  ExpectTap(pilot.Next(RunScreen(Battle(30, 100, 0)), facts), places::kAction,
+            "farming: no potion at 30 % HP");
+}
+
 // A level-8 warrior with MP for every skill arms the strongest, or Rush, whose bleeding takes a
 // share of the monster's HP each turn, against a monster of much HP.
 TEST(Autopilot, MakesAMonsterOfMuchHpBleed) {
