@@ -1,6 +1,6 @@
 // The game speed on a phone: the option page's speed button, pressed with a finger, takes the
 // page from one step a frame to two and three, the game clock runs that much faster than the
-// wall's, and the speed is kept with the save.
+// wall's, the S key does the same, and the speed is kept with the save.
 
 import assert from "node:assert/strict";
 import { it } from "node:test";
@@ -59,15 +59,18 @@ it("steps once, twice and three times a frame as the speed button is pressed, an
     assert.ok(Math.abs(m.steps - speed * (frames - 1)) <= speed, `x${speed}: ${m.steps} steps`);
   }
 
-  // Round again to 1, and a reload plays at the speed last chosen.
+  // Round again to 1; the S key presses the same button; a reload plays at the speed last chosen.
   await Tap(page, ...kSpeedButton);
   await WaitState(page, "speed 1 again", (s) => s.speed === 1);
-  await Tap(page, ...kSpeedButton);
-  await WaitState(page, "speed 2 again", (s) => s.speed === 2);
+  await page.keyboard.press("s");
+  await WaitState(page, "speed 2 by the key", (s) => s.speed === 2);
   await page.reload();
   await WaitReady(page);
   assert.equal((await page.evaluate(() => window.diceDelve.state())).speed, 2);
   const m = await Measure(page, frames);
   assert.ok(Math.abs(m.steps - 2 * (frames - 1)) <= 2, `after the reload: ${m.steps} steps`);
+  // Away from the option page the key steps the setting itself.
+  await page.keyboard.press("s");
+  await WaitState(page, "speed 3 by the key on the title", (s) => s.speed === 3);
   await context.close();
 });

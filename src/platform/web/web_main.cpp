@@ -13,7 +13,6 @@
 #include "app/game_hooks.h"
 #include "app/save_notice.h"
 #include "app/screen_keys.h"
-#include "hub/sound_switch.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/key_touch.h"
@@ -138,7 +137,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
   const KeyTarget target = running ? ScreenKeyTarget(*running, *meaning.game) : std::nullopt;
   if (s.keys.Press(*s.director, *meaning.game, target)) return EM_TRUE;
   if (*meaning.game == Key::kSound) SwitchSoundByKey();
-  if (*meaning.game == Key::kSpeed) StepGameSpeedWithClick();
+  if (*meaning.game == Key::kSpeed) StepSpeedByKey();
   return EM_TRUE;
 }
 
