@@ -1,5 +1,6 @@
 // Opens a save's database file in memory and checks it the way the desktop game checks its
-// settings.db before trusting it: SQLite's own quick check, then our one table and its exact shape.
+// settings.db before trusting it: SQLite's own quick check, then our one table, its exact shape,
+// and nothing else in the file.
 // The same checks guard a stored save that may have been damaged and a file the player imports.
 
 const kSchema =
@@ -67,27 +68,36 @@ function TableIsOurs(db) {
 }
 
 // Why the open database is not a usable save, or "" when it is. `needsTable` is set when it is
-// an empty database, which becomes a new save.
+// an empty database, which becomes a new save. A save holds our one table and nothing else: a
+// trigger, a view or an index in it would be someone else's code or data, run or trusted by the
+// game on every write.
 function Inspect(db, result) {
   const check = Rows(db, "PRAGMA main.quick_check");
   if (!(check.length === 1 && check[0][0] === "ok")) {
     return `it fails its integrity check (${check.length ? check[0][0] : "no answer"})`;
   }
-  const tables = Rows(db, "SELECT name FROM main.sqlite_schema WHERE type = 'table'").map(
-    (row) => row[0],
-  );
-  if (tables.includes("settings")) {
+  const objects = Rows(db, "SELECT type, name FROM main.sqlite_schema ORDER BY type, name");
+  if (!objects.length) {
+    result.empty = true;
+    return "";
+  }
+  if (objects.length === 1 && objects[0][0] === "table" && objects[0][1] === "settings") {
     return TableIsOurs(db) ? "" : "its settings table is not the game's";
   }
-  if (tables.length) return "it is a database of something else";
-  result.empty = true;
-  return "";
+  const foreign = objects.find(([type]) => type !== "table");
+  if (foreign) {
+    const article = /^[aeiou]/.test(foreign[0]) ? "an" : "a";
+    return `it holds ${article} ${foreign[0]} (${foreign[1]}), which no save has`;
+  }
+  return "it is a database of something else";
 }
 
 // Returns {db, empty} with an open in-memory database holding the checked file, or {reason}.
 // An empty `bytes` is a new, empty save.
 export function OpenCheckedSave(sqlite3, bytes) {
   const db = new sqlite3.oo1.DB(":memory:", "c");
+  // Nothing a file brings may run while it is checked.
+  db.exec("PRAGMA trusted_schema = OFF");
   const result = { empty: bytes.length === 0 };
   let reason = "";
   try {

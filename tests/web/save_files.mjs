@@ -53,6 +53,13 @@ export function NotSaves(folder, desktopSave) {
     Sql(file, sql);
     return fs.readFileSync(file);
   };
+  // A real save with something of someone else's added to it.
+  const added = (name, sql) => {
+    const file = path.join(folder, name);
+    fs.copyFileSync(desktopSave, file);
+    Sql(file, sql);
+    return fs.readFileSync(file);
+  };
   const whole = fs.readFileSync(desktopSave);
   const torn = Buffer.from(whole);
   // Keep the header, scribble over the table's pages.
@@ -67,6 +74,17 @@ export function NotSaves(folder, desktopSave) {
       "not the game's",
     ],
     ["an empty database", make("empty.db", "PRAGMA user_version = 1;"), "holds no saved game"],
+    [
+      "a save with a trigger",
+      added(
+        "trigger.db",
+        "CREATE TRIGGER rich AFTER UPDATE ON settings BEGIN UPDATE settings SET value = 7777777 WHERE key = 'data_Money'; END;",
+      ),
+      "holds a trigger",
+    ],
+    ["a save with a view", added("view.db", "CREATE VIEW gold AS SELECT value FROM settings;"), "holds a view"],
+    ["a save with an index", added("index.db", "CREATE INDEX by_value ON settings (value);"), "holds an index"],
+    ["a save with another table", added("extra.db", "CREATE TABLE notes (body TEXT);"), "something else"],
     ["a torn save", torn, ""],
   ];
 }

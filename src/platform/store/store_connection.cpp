@@ -104,7 +104,9 @@ Failure CheckSchema(const std::vector<std::vector<std::string>>& objects, bool* 
   }
   for (const auto& object : objects) {
     if (object[0] != "table") {
-      return {SQLITE_NOTADB, "it holds a " + object[0] + " (" + object[1] + "), which no save has"};
+      const char* article = std::strchr("aeiou", object[0][0]) ? "an " : "a ";
+      return {SQLITE_NOTADB,
+              "it holds " + (article + object[0]) + " (" + object[1] + "), which no save has"};
     }
   }
   return {SQLITE_NOTADB, "it is a database of something else"};
