@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr const char* kButtonSheet = "img_btn_shop01(68x46).png";
+constexpr std::size_t kLongText = 48;
 // Above every layer a screen builds.
 constexpr int kOnTop = 1 << 20;
 
@@ -28,9 +29,11 @@ void ShowSaveNotice(Scene& scene, Size designSize, const std::string& text) {
   stage->SetScale(scale.x, scale.y);
   auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(kStageCentre);
-  auto label = Label::Create(text, "", 18, {190, 50}, TextAlignH::kCenter);
+  // Room for three lines above the button; a longer sentence (a recovered save) is set smaller.
+  const int size = text.size() > kLongText ? 15 : 18;
+  auto label = Label::Create(text, "", size, {190, 76}, TextAlignH::kCenter);
   label->SetAnchorPoint({0, 0});
-  label->SetPosition(50, 50);
+  label->SetPosition(50, 48);
   notice->AddChild(std::move(label));
   Node* holder = stage.get();
   auto ok = MenuItemImage::Create(Picture(kButtonSheet, {68, 0, 68, 46}),
