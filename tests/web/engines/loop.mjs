@@ -6,10 +6,11 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, it } from "node:test";
-import { RequireSite, Serve, Sleep, TempFolder, Until, WaitReady } from "../harness.mjs";
+import { describe, it } from "node:test";
+import { Sleep, Until, WaitReady } from "../harness.mjs";
 import { SaveRows } from "../save_files.mjs";
 import { InScene, Tap, WaitState } from "../touch.mjs";
+import { UseEngine } from "./fixture.mjs";
 
 // Waits for the browser to finish writing the download `name` and returns its path.
 async function Downloaded(folder, name, seconds = 30) {
@@ -43,24 +44,10 @@ async function Import(page, file) {
 
 export function EngineLoop(Launch) {
   describe("the page loop", () => {
-    let folder;
-    let server;
-    let engine;
-    let page;
-    before(async () => {
-      RequireSite();
-      folder = TempFolder();
-      server = await Serve();
-      engine = await Launch(folder);
-      page = engine.page;
-    });
-    after(async () => {
-      await engine?.close();
-      server?.close();
-      if (folder) fs.rmSync(folder, { recursive: true, force: true });
-    });
+    const run = UseEngine(Launch);
 
     it("plays title, prologue, hub and a throw in level 1 with touches", async () => {
+      const { page, server } = run;
       await page.goto(server.url + "?save=loop&epoch=1000000");
       await WaitReady(page);
       const title = await page.evaluate(() => window.diceDelve.state());
@@ -88,6 +75,7 @@ export function EngineLoop(Launch) {
     });
 
     it("keeps the save across a reload: the title leads straight to the hub", async () => {
+      const { page } = run;
       await page.reload();
       await WaitReady(page);
       await Tap(page, 160, 300);
@@ -95,6 +83,7 @@ export function EngineLoop(Launch) {
     });
 
     it("exports the save, and the file imports into another save unchanged", async () => {
+      const { engine, page, server } = run;
       const exported = await Export(engine, "settings-loop.db");
       const rows = SaveRows(exported);
       await page.goto(server.url + "?save=copy&epoch=1000000");
