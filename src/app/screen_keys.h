@@ -36,9 +36,9 @@ KeyTarget NoticeNo(const Node& root);
 // the loops already playing, which the switch never meets on the silent hub.
 void SwitchSoundByKey();
 // The speed key where no speed switch is on screen: the option's own setting, stepped and saved
-// as the switch does it, with the switch's click.
+// as the switch does it, with the switch's click. Neither key does anything while the option
+// page is open and its switches do not take the key (the reset waits for its answer): the page
+// would go on showing the old setting.
 void StepSpeedByKey();
-// Neither of them does anything while the option page is open and its switches do not take the
-// key (the reset waits for its answer): the page would go on showing the old setting.
 
 }  // namespace dd
