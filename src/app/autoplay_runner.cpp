@@ -35,9 +35,10 @@ bool WriteReport(const CommandLine& options, const AutoplaySession& session,
       clears += run.result == "clear";
       deaths += run.result == "death";
     }
-    const std::string title = "Autoplay (" + totals.strategy + "): " + std::to_string(runs.size()) +
-                              " runs, " + std::to_string(clears) + " clears, " +
-                              std::to_string(deaths) + " deaths";
+    std::string title = "Autoplay (" + totals.strategy + "): " + std::to_string(runs.size()) +
+                        " runs, " + std::to_string(clears) + " clears, " + std::to_string(deaths) +
+                        " deaths";
+    if (totals.endingRun > 0) title += ", the ending after run " + std::to_string(totals.endingRun);
     std::string error;
     SdlSide* side = LoadSdlSide(&error);
     if (!side || !side->DrawChart(runs, title, options.chartFile, &error)) {
@@ -91,6 +92,7 @@ int AutoplayHeadless(const CommandLine& options, Director& director, ScriptRunne
   totals.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   totals.strategy = session.Pilot().GetStrategy().name;
+  totals.endingRun = session.Log().EndingRun();
   const bool written = WriteReport(options, session, totals);
   std::fprintf(stderr, "autoplay: %zu runs, %.0f game seconds in %.1f wall seconds (%.0fx)\n",
                session.Log().Runs().size(), totals.gameSeconds, totals.wallSeconds,

@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace dd {
 namespace {
 
 constexpr int kWidth = 1000;
-constexpr int kHeight = 720;
+constexpr int kHeight = 1000;
 constexpr int kLevels = 10;
+constexpr int kAreas = 3;
 constexpr double kLeft = 90;
 constexpr double kRight = kWidth - 30;
 
@@ -68,6 +70,30 @@ void Legend(cairo_t* cr, double x, double y) {
   }
 }
 
+// The y axis of a panel: round steps from 0 to at least `most`.
+struct Axis {
+  double step;
+  double top;
+};
+Axis AxisTo(double most) {
+  const double step = AxisStep(std::max(1.0, most));
+  return {step, step * std::max(1.0, std::ceil(std::max(1.0, most) / step))};
+}
+
+void Gridlines(cairo_t* cr, const Axis& axis, double top, double bottom) {
+  const double scale = (bottom - top) / axis.top;
+  cairo_set_line_width(cr, 1);
+  for (double v = 0; v <= axis.top + 0.5; v += axis.step) {
+    const double y = bottom - v * scale;
+    cairo_set_source_rgb(cr, 0.88, 0.88, 0.9);
+    cairo_move_to(cr, kLeft, y);
+    cairo_line_to(cr, kRight, y);
+    cairo_stroke(cr);
+    SetColour(cr, kInk);
+    Text(cr, kLeft - 10 - 8 * static_cast<double>(Number(v).size()), y + 5, Number(v), 13, false);
+  }
+}
+
 void RunsPerLevel(cairo_t* cr, const std::vector<RunRecord>& runs, double top, double bottom) {
   std::array<std::array<int, 3>, kLevels> counts{};
   for (const RunRecord& run : runs) {
@@ -77,23 +103,13 @@ void RunsPerLevel(cairo_t* cr, const std::vector<RunRecord>& runs, double top, d
   }
   int most = 1;
   for (const auto& level : counts) most = std::max(most, level[0] + level[1] + level[2]);
-  const double step = AxisStep(most);
-  const double axisTop = step * std::max(1.0, static_cast<double>((most + step - 1) / step));
-  const double scale = (bottom - top) / axisTop;
+  const Axis axis = AxisTo(most);
+  const double scale = (bottom - top) / axis.top;
 
   SetColour(cr, kInk);
   Text(cr, kLeft, top - 14, "Runs per dungeon level", 18, false);
   Legend(cr, kRight - 270, top - 14);
-  cairo_set_line_width(cr, 1);
-  for (double v = 0; v <= axisTop + 0.5; v += step) {
-    const double y = bottom - v * scale;
-    cairo_set_source_rgb(cr, 0.88, 0.88, 0.9);
-    cairo_move_to(cr, kLeft, y);
-    cairo_line_to(cr, kRight, y);
-    cairo_stroke(cr);
-    SetColour(cr, kInk);
-    Text(cr, kLeft - 10 - 8 * static_cast<double>(Number(v).size()), y + 5, Number(v), 13, false);
-  }
+  Gridlines(cr, axis, top, bottom);
   const double slot = (kRight - kLeft) / kLevels;
   const Colour colours[3] = {kClear, kDeath, kExit};
   for (int level = 0; level < kLevels; ++level) {
@@ -111,6 +127,38 @@ void RunsPerLevel(cairo_t* cr, const std::vector<RunRecord>& runs, double top, d
     SetColour(cr, kInk);
     if (total > 0) Text(cr, x + slot * 0.32, y - 6, std::to_string(total), 14, true);
     Text(cr, x + slot * 0.32, bottom + 20, "Lv " + std::to_string(level + 1), 15, true);
+  }
+}
+
+// One bar per area, as high as the run that first cleared it: the whole curve of the session.
+void RunsToFirstClears(cairo_t* cr, const std::vector<RunRecord>& runs, double top, double bottom) {
+  SetColour(cr, kInk);
+  Text(cr, kLeft, top - 14, "Run of each area's first clear", 18, false);
+  const std::vector<FirstClear> firsts = FirstClears(runs);
+  int last = 1;
+  for (const FirstClear& first : firsts) last = std::max(last, first.run);
+  const Axis axis = AxisTo(last);
+  Gridlines(cr, axis, top, bottom);
+  const double scale = (bottom - top) / axis.top;
+  const double slot = (kRight - kLeft) / (kLevels * kAreas);
+  for (int level = 1; level <= kLevels; ++level) {
+    for (int area = 1; area <= kAreas; ++area) {
+      const double x = kLeft + slot * ((level - 1) * kAreas + area - 1);
+      const auto found = std::find_if(firsts.begin(), firsts.end(), [&](const FirstClear& f) {
+        return f.level == level && f.area == area;
+      });
+      if (found != firsts.end()) {
+        SetColour(cr, kClear);
+        cairo_rectangle(cr, x + slot * 0.15, bottom - found->run * scale, slot * 0.7,
+                        found->run * scale);
+        cairo_fill(cr);
+        SetColour(cr, kInk);
+        Text(cr, x + slot / 2, bottom - found->run * scale - 5, std::to_string(found->run), 10,
+             true);
+      }
+      SetColour(cr, kInk);
+      if (area == 2) Text(cr, x + slot / 2, bottom + 20, "Lv " + std::to_string(level), 15, true);
+    }
   }
 }
 
@@ -188,8 +236,9 @@ bool DrawChart(const std::vector<RunRecord>& runs, const std::string& title,
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   SetColour(cr, kInk);
   Text(cr, kWidth / 2.0, 36, title, 20, true);
-  RunsPerLevel(cr, runs, 100, 340);
-  GoldOverRuns(cr, runs, 430, 670);
+  RunsPerLevel(cr, runs, 100, 320);
+  RunsToFirstClears(cr, runs, 410, 630);
+  GoldOverRuns(cr, runs, 720, 940);
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
   cairo_surface_destroy(surface);

@@ -5,6 +5,9 @@
 namespace dd {
 
 bool RunLog::Watch(const ScreenView& view, double now) {
+  if (view.scene == "EndingScene" && endingRun_ == 0 && !runs_.empty()) {
+    endingRun_ = static_cast<int>(runs_.size());
+  }
   const bool onRun = view.scene == "MapLayer" && view.run && !view.transition;
   if (onRun && !inRun_) {
     inRun_ = true;
@@ -30,6 +33,19 @@ bool RunLog::Watch(const ScreenView& view, double now) {
   }
   if (view.scene != "MapLayer" && !view.transition) inRun_ = false;
   return false;
+}
+
+std::vector<FirstClear> FirstClears(const std::vector<RunRecord>& runs) {
+  std::vector<FirstClear> firsts;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const RunRecord& run = runs[i];
+    if (run.result != "clear") continue;
+    const bool seen = std::any_of(firsts.begin(), firsts.end(), [&](const FirstClear& f) {
+      return f.level == run.level && f.area == run.area;
+    });
+    if (!seen) firsts.push_back({run.level, run.area, static_cast<int>(i + 1)});
+  }
+  return firsts;
 }
 
 nlohmann::ordered_json ReportJson(const std::vector<RunRecord>& runs, const ReportTotals& totals) {
@@ -58,6 +74,12 @@ nlohmann::ordered_json ReportJson(const std::vector<RunRecord>& runs, const Repo
                                     {"levelReached", levelReached},
                                     {"wallSeconds", totals.wallSeconds},
                                     {"strategy", totals.strategy}};
+  summary["endingRun"] = totals.endingRun > 0 ? nlohmann::ordered_json(totals.endingRun) : nullptr;
+  nlohmann::ordered_json firsts = nlohmann::ordered_json::array();
+  for (const FirstClear& first : FirstClears(runs)) {
+    firsts.push_back({{"level", first.level}, {"area", first.area}, {"run", first.run}});
+  }
+  summary["firstClears"] = firsts;
   return {{"runs", list}, {"summary", summary}};
 }
 

@@ -30,6 +30,8 @@ class RunLog {
   const std::vector<RunRecord>& Runs() const { return runs_; }
   bool InRun() const { return inRun_; }
   double LastRunEnd() const { return lastEnd_; }
+  // The run (from 1) whose result screen led to the ending; 0 while it has not been shown.
+  int EndingRun() const { return endingRun_; }
 
  private:
   std::vector<RunRecord> runs_;
@@ -38,15 +40,26 @@ class RunLog {
   double lastEnd_ = 0;
   bool inRun_ = false;
   bool closed_ = false;  // the result screen of the current run was seen
+  int endingRun_ = 0;
 };
+
+// The run (from 1) that first cleared each area, in the order they fell.
+struct FirstClear {
+  int level = 0;
+  int area = 0;
+  int run = 0;
+};
+std::vector<FirstClear> FirstClears(const std::vector<RunRecord>& runs);
 
 struct ReportTotals {
   double gameSeconds = 0;
   double wallSeconds = 0;
   std::string strategy;
+  int endingRun = 0;  // 0: the ending was not reached
 };
 
-// {"runs": [...], "summary": {"runs", "clears", "deaths", "gameSeconds", "levelReached", ...}}
+// {"runs": [...], "summary": {"runs", "clears", "deaths", "gameSeconds", "levelReached", ...,
+// "endingRun", "firstClears": [{"level", "area", "run"}, ...]}}
 nlohmann::ordered_json ReportJson(const std::vector<RunRecord>& runs, const ReportTotals& totals);
 
 }  // namespace dd

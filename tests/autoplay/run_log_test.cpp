@@ -77,6 +77,23 @@ TEST(RunLog, TheNextRunStartsAfresh) {
   EXPECT_DOUBLE_EQ(log.Runs()[1].gameSeconds, 60);
 }
 
+TEST(RunLog, TheEndingIsTheRunWhoseResultLedThere) {
+  RunLog log;
+  log.Watch(Screen("MapLayer", RunFields(false, false, 50)), 0);
+  log.Watch(Screen("EndingScene"), 5);
+  EXPECT_EQ(log.EndingRun(), 0) << "no run has ended yet";
+  for (int run = 0; run < 2; ++run) {
+    log.Watch(Screen("MapLayer", RunFields(false, false, 50)), 10);
+    log.Watch(Screen("MapLayer", RunFields(true, true, 50)), 20);
+    log.Watch(Screen("RankScene"), 21);
+  }
+  log.Watch(Screen("EndingScene", std::nullopt, true), 22);
+  log.Watch(Screen("EndingScene"), 23);
+  log.Watch(Screen("MapLayer", RunFields(true, true, 50)), 30);
+  log.Watch(Screen("EndingScene"), 40);
+  EXPECT_EQ(log.EndingRun(), 2);
+}
+
 TEST(RunLog, TheReportSumsItsRuns) {
   std::vector<RunRecord> runs(4);
   runs[0].level = 1, runs[0].result = "clear";
@@ -98,6 +115,32 @@ TEST(RunLog, TheReportSumsItsRuns) {
   EXPECT_EQ(summary["gameSeconds"], 600);
   EXPECT_EQ(summary["levelReached"], 4);
   EXPECT_EQ(summary["strategy"], "bold");
+  EXPECT_TRUE(summary["endingRun"].is_null());
+  totals.endingRun = 3;
+  EXPECT_EQ(ReportJson(runs, totals)["summary"]["endingRun"], 3);
+}
+
+TEST(RunLog, TheReportSaysWhenEachAreaFirstFell) {
+  struct Run {
+    int level, area;
+    const char* result;
+  };
+  const Run played[] = {{1, 1, "clear"}, {1, 2, "death"}, {1, 2, "clear"}, {1, 1, "clear"},
+                        {1, 3, "exit"},  {1, 3, "clear"}, {2, 1, "clear"}, {1, 2, "clear"}};
+  std::vector<RunRecord> runs;
+  for (const Run& run : played) {
+    RunRecord record;
+    record.level = run.level;
+    record.area = run.area;
+    record.result = run.result;
+    runs.push_back(record);
+  }
+  const nlohmann::ordered_json firsts = ReportJson(runs, ReportTotals())["summary"]["firstClears"];
+  const nlohmann::ordered_json expected = {{{"level", 1}, {"area", 1}, {"run", 1}},
+                                           {{"level", 1}, {"area", 2}, {"run", 3}},
+                                           {{"level", 1}, {"area", 3}, {"run", 6}},
+                                           {{"level", 2}, {"area", 1}, {"run", 7}}};
+  EXPECT_EQ(firsts, expected);
 }
 
 TEST(Chart, IsAPictureOrAClearReason) {
@@ -116,7 +159,7 @@ TEST(Chart, IsAPictureOrAClearReason) {
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
   EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 1000);
-  EXPECT_EQ(cairo_image_surface_get_height(png), 720);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 1000);
   cairo_surface_destroy(png);
 
   EXPECT_TRUE(DrawChart({}, "no runs yet", folder.File("empty.png"), &error)) << error;
