@@ -107,6 +107,7 @@ class TempSettingsFile {
   TempSettingsFile(const TempSettingsFile&) = delete;
   TempSettingsFile& operator=(const TempSettingsFile&) = delete;
   SettingsStore* get() { return store_.get(); }
+  const std::string& Folder() const { return dir_; }
 
  private:
   std::string dir_;

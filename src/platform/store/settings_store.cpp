@@ -319,6 +319,7 @@ void SettingsStore::FinishSet(const std::string& key) {
   if (rc != SQLITE_DONE) {
     Fail(rc, "could not write " + key);
   } else if (!InTransaction()) {
+    unsynced_ = true;
     NoteSaved();
   }
 }
@@ -340,6 +341,7 @@ bool SettingsStore::CommitTransaction() {
     RollbackTransaction();
     return false;
   }
+  unsynced_ = true;
   NoteSaved();
   FlushIfAsked();
   return true;
@@ -384,6 +386,8 @@ void SettingsStore::Flush() {
     return;
   }
   flushAfterTransaction_ = false;
+  // Screens flush often; with nothing new since the last sync there is nothing to make durable.
+  if (!unsynced_) return;
   // Every commit is whole in the -wal file the moment it returns; one sync of that file makes all
   // of them durable. Before the first write of a session there is no log to sync.
   sqlite3_file* log = nullptr;
@@ -392,7 +396,9 @@ void SettingsStore::Flush() {
   if (rc != SQLITE_OK) {
     // After a failed sync the disk may never hold what was written: as bad as a failed write.
     Fail(rc, "could not make the saves so far durable");
+    return;
   }
+  unsynced_ = false;
 }
 
 void SettingsStore::Checkpoint() {

@@ -88,6 +88,7 @@ class SettingsStore final : public KeyValueStore {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   bool flushAfterTransaction_ = false;
+  bool unsynced_ = false;  // a commit since the last sync of the log
 };
 
 }  // namespace dd
