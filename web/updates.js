@@ -8,6 +8,7 @@ export function WatchForUpdates(messages) {
   const workers = navigator.serviceWorker;
   if (!workers) return;
   let asked = false;
+  const startedOffline = !!workers.controller;
   workers.addEventListener("controllerchange", () => {
     // Only the tab whose player asked restarts; another tab runs on with the files it has.
     if (asked) window.location.reload();
@@ -34,8 +35,9 @@ export function WatchForUpdates(messages) {
           if (installing.state === "installed") offer(registration);
         });
       });
-      // A return visit: the one that started from the offline copy checks the server.
-      return registration.update();
+      // A return visit, started from the offline copy, checks the server; a first visit has
+      // only just put up the worker it would check.
+      return startedOffline ? registration.update() : undefined;
     })
     .catch((e) => console.warn("no offline copy:", e));
 }
