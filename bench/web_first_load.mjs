@@ -1,6 +1,7 @@
-// Figures of the browser build's start on the emulated phone: bytes fetched on a first visit,
-// time to the first frame on that visit and on a second one served from the offline copy.
-// Not a test: it prints the figures.
+// Figures of the browser build's start on the emulated phone, served compressed as
+// scripts/site_server.mjs serves it: bytes fetched on a first visit, time to the first frame on
+// that visit and on a second one served from the offline copy, and a first visit on a phone's
+// line (5 Mbit/s, 150 ms each way). Not a test: it prints the figures.
 //   node bench/web_first_load.mjs [SITE_DIR]
 
 import { Launch, Serve, WaitReady, kPhone, kSite } from "../tests/web/harness.mjs";
@@ -32,12 +33,38 @@ await page.evaluate(() => navigator.serviceWorker.ready);
 await page.waitForTimeout(2000);
 const servedOnFirstVisit = server.served.bytes;
 const cached = await TimeToFirstFrame(server.url);
+// A phone's line, in a fresh browser profile: nothing cached.
+async function ThrottledFirstVisit() {
+  const fresh = await browser.newContext(kPhone);
+  const slow = await fresh.newPage();
+  const cdp = await fresh.newCDPSession(slow);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency: 150,
+    downloadThroughput: 5e6 / 8,
+    uploadThroughput: 5e6 / 8,
+  });
+  const started = Date.now();
+  await slow.goto(server.url);
+  await WaitReady(slow);
+  const firstFrame = Date.now() - started;
+  // The rest of the game arrives while the title plays.
+  await slow.waitForFunction(() => document.getElementById("loading").hidden);
+  await fresh.close();
+  return firstFrame;
+}
+const throttled = [];
+for (let i = 0; i < 3; ++i) throttled.push(await ThrottledFirstVisit());
+throttled.sort((a, b) => a - b);
+
 const byFile = [...sizes.entries()].sort((a, b) => b[1] - a[1]);
 const total = byFile.reduce((sum, [, bytes]) => sum + bytes, 0);
 console.log(
   JSON.stringify({
     firstVisitMs: first,
     secondVisitMs: cached,
+    throttledFirstVisitMs: throttled,
     bytesFetchedByThePage: total,
     bytesServedOnFirstVisit: servedOnFirstVisit,
     bytesServedOnSecondVisit: server.served.bytes - servedOnFirstVisit,

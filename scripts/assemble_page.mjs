@@ -12,15 +12,10 @@ const [site, assets, packFolder = path.join(root, "build-web/pack")] = process.a
 const sqliteDist = path.join(root, "node_modules/@sqlite.org/sqlite-wasm/dist");
 const web = path.join(root, "web");
 
-// What the title screen draws and plays, and the font of a notice shown over it; everything
-// else arrives while the title plays.
-const kTitleFiles = [
-  "img_title01.png",
-  "img_ww_banner.png",
-  "img_btn_start(256x58).png",
-  "bg_title_opening.mp3",
-  "DejaVuSans.ttf",
-];
+// What the title screen draws, and the font of a notice shown over it; everything else arrives
+// while the title plays. Its music waits for the rest: no browser plays it before the first
+// touch anyway.
+const kTitleFiles = ["img_title01.png", "img_ww_banner.png", "img_btn_start(256x58).png", "DejaVuSans.ttf"];
 
 const Sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
 const Short = (bytes) => Sha256(bytes).slice(0, 16);
@@ -135,13 +130,18 @@ const version = (() => {
   return hash.digest("hex").slice(0, 16);
 })();
 
-// The page: its own files by address, the modules it needs fetched at once rather than one
-// import after another, and what it must know of the build.
+// The page: its own files by address, the modules and the downloads before the title asked for
+// at once with the page rather than one after another, and what it must know of the build.
 const build = { version, files, packs };
 const preloads = ["page.js", ...pageScripts.filter((n) => n !== "page.js")]
   .map((n) => Versioned(n))
   .concat([files.sqliteModule.url, ...sqliteInner])
   .map((url) => `  <link rel="modulepreload" href="${url}">`)
+  .concat(
+    [files.sqliteWasm, files.gameScript, files.gameWasm, packs.title].map(
+      (file) => `  <link rel="preload" as="fetch" crossorigin href="${file.url}">`,
+    ),
+  )
   .join("\n");
 const page = fs
   .readFileSync(path.join(web, "index.html"), "utf8")

@@ -21,10 +21,12 @@ export const kTypes = {
 // Pictures and music are compressed already; everything else is worth squeezing.
 const Squeezable = (file) => ![".png", ".mp3"].includes(path.extname(file));
 
+// The best brotli costs seconds on a few megabytes; the biggest files get a quicker one.
 function Compress(bytes, coding) {
   if (coding === "br") {
+    const quality = bytes.length < 2e6 ? 11 : 5;
     return zlib.brotliCompressSync(bytes, {
-      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 5, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: quality, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
     });
   }
   return zlib.gzipSync(bytes, { level: 9 });

@@ -110,20 +110,38 @@ std::string WebAudio::PathOf(std::string_view file) {
     if (IsFile(path)) return path;
   }
   static std::set<std::string> reported;
-  if (reported.insert(asked).second) LogWarning("missing asset '" + asked + "'");
+  if (restArrived_ && reported.insert(asked).second) LogWarning("missing asset '" + asked + "'");
   return "";
 }
 
 void WebAudio::PlayMusic(std::string_view file, bool loop) {
   record_.PlayMusic(file, loop);
   dd_audio_stop(0);
+  waitingMusic_.reset();
   const std::string path = PathOf(file);
-  if (!path.empty()) dd_audio_play(path.c_str(), loop ? 1 : 0, 0);
+  if (!path.empty()) {
+    dd_audio_play(path.c_str(), loop ? 1 : 0, 0);
+  } else if (!restArrived_) {
+    waitingMusic_.emplace(std::string(file), loop);
+  }
 }
 
 void WebAudio::StopMusic() {
   record_.StopMusic();
   dd_audio_stop(0);
+  waitingMusic_.reset();
+}
+
+void WebAudio::WaitForRest() {
+  restArrived_ = false;
+}
+
+void WebAudio::RestArrived() {
+  restArrived_ = true;
+  if (!waitingMusic_) return;
+  const std::string path = PathOf(waitingMusic_->first);
+  if (!path.empty()) dd_audio_play(path.c_str(), waitingMusic_->second ? 1 : 0, 0);
+  waitingMusic_.reset();
 }
 
 unsigned WebAudio::PlayEffect(std::string_view file, bool loop) {

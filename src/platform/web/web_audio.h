@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/headless/call_log.h"
@@ -26,12 +28,19 @@ class WebAudio final : public Audio {
   void PreloadEffect(std::string_view file) override;
   void UnloadEffect(std::string_view file) override;
 
+  // Until the page has written the rest of the sound files, music not there yet waits for them
+  // rather than being missing; effects are dropped, as before the first touch.
+  void WaitForRest();
+  void RestArrived();
+
  private:
   // The packed file for a sound name, whatever ending the game gives it; "" when none.
   std::string PathOf(std::string_view file);
 
   std::string folder_;
   RecordingAudio record_;
+  bool restArrived_ = true;
+  std::optional<std::pair<std::string, bool>> waitingMusic_;
 };
 
 }  // namespace dd::web

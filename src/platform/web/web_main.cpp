@@ -256,6 +256,7 @@ StartFailure Start(const std::vector<std::string>& args) {
   Clock* clock = held ? static_cast<Clock*>(s->heldClock.get()) : s->clock.get();
   s->store = OpenStore(page.save);
   s->audio = std::make_unique<WebAudio>(WebStage::kAssets, s->calls);
+  if (!s->restArrived) s->audio->WaitForRest();
   s->director = std::make_unique<Director>();
   s->director->SetGraphicsSource(&s->stage.Graphics());
   Platform() = {s->director.get(), s->audio.get(), &s->host, s->store.get(), clock, &s->rng};
@@ -337,6 +338,7 @@ EMSCRIPTEN_KEEPALIVE void dd_web_rest_arrived() {
   dd::web::Session* s = dd::web::g_session;
   if (!s || s->restArrived) return;
   s->restArrived = true;
+  s->audio->RestArrived();
   std::vector<dd::web::TouchChange> waiting;
   waiting.swap(s->waiting);
   for (const dd::web::TouchChange& change : waiting) dd::web::Deliver(*s, change);
