@@ -33,6 +33,7 @@ await page.evaluate(() => navigator.serviceWorker.ready);
 await page.waitForTimeout(2000);
 const servedOnFirstVisit = server.served.bytes;
 const cached = await TimeToFirstFrame(server.url);
+const servedOnSecondVisit = server.served.bytes - servedOnFirstVisit;
 // A phone's line, in a fresh browser profile: nothing cached.
 async function ThrottledFirstVisit() {
   const fresh = await browser.newContext(kPhone);
@@ -67,7 +68,7 @@ console.log(
     throttledFirstVisitMs: throttled,
     bytesFetchedByThePage: total,
     bytesServedOnFirstVisit: servedOnFirstVisit,
-    bytesServedOnSecondVisit: server.served.bytes - servedOnFirstVisit,
+    bytesServedOnSecondVisit: servedOnSecondVisit,
   }),
 );
 for (const [url, bytes] of byFile.slice(0, 8)) console.log(`${String(bytes).padStart(9)}  ${new URL(url).pathname}`);

@@ -1,8 +1,10 @@
 // Serves a built site on localhost as a plain static host does: the right types, revalidation
 // by date, and bodies compressed (brotli or gzip, as the browser accepts) once per file.
 //   node scripts/site_server.mjs SITE_DIR [PORT]
+import { createHash } from "node:crypto";
 import fs from "node:fs";
 import http from "node:http";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
@@ -30,6 +32,27 @@ function Compress(bytes, coding) {
     });
   }
   return zlib.gzipSync(bytes, { level: 9 });
+}
+
+// A static host compresses a file once, not per visitor: the squeezed bytes are kept by content,
+// in memory and in a folder of the machine's temporary files, so later servers start warm.
+const kSqueezedFolder = path.join(os.tmpdir(), "dice-delve-squeezed");
+function Squeezed(bytes, coding) {
+  const name = `${createHash("sha256").update(bytes).digest("hex")}.${coding}`;
+  const file = path.join(kSqueezedFolder, name);
+  try {
+    return fs.readFileSync(file);
+  } catch {
+    const squeezed = Compress(bytes, coding);
+    try {
+      fs.mkdirSync(kSqueezedFolder, { recursive: true });
+      fs.writeFileSync(`${file}.${process.pid}`, squeezed);
+      fs.renameSync(`${file}.${process.pid}`, file);
+    } catch {
+      // Without a writable temporary folder the bytes are only kept in memory.
+    }
+    return squeezed;
+  }
 }
 
 // Finds the file of `pathname` in the first of `roots` that has it, never outside them.
@@ -71,7 +94,7 @@ export function SiteServer(roots, { compress = true } = {}) {
     let body = fs.readFileSync(full);
     if (coding) {
       const key = `${full}\n${stat.mtimeMs}\n${coding}`;
-      if (!squeezed.has(key)) squeezed.set(key, Compress(body, coding));
+      if (!squeezed.has(key)) squeezed.set(key, Squeezed(body, coding));
       body = squeezed.get(key);
     }
     response.writeHead(200, {

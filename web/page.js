@@ -128,9 +128,9 @@ function LoadScript(bytes) {
   });
 }
 
-// Instantiates a module's wasm from bytes already downloaded.
-const FromBytes = (bytes) => (imports, receive) => {
-  WebAssembly.instantiate(bytes, imports).then((result) => receive(result.instance, result.module));
+// Instantiates a module's wasm, compiled as soon as it arrived.
+const FromCompiled = (compiled) => (imports, receive) => {
+  WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
   return {};
 };
 
@@ -143,7 +143,12 @@ function DownloadTitle() {
     (done) => ShowLoading(done),
   );
   const [sqliteWasm, gameScript, gameWasm, title] = items.map((file) => FetchWithRetry(file, progress));
-  return { sqliteWasm, gameScript, gameWasm, title };
+  return {
+    sqliteWasm: sqliteWasm.then((bytes) => WebAssembly.compile(bytes)),
+    gameScript,
+    gameWasm: gameWasm.then((bytes) => WebAssembly.compile(bytes)),
+    title,
+  };
 }
 
 let restArrived = false;
@@ -181,8 +186,8 @@ async function Start() {
   let sqlite3;
   try {
     const { default: init } = await import(`./${build.files.sqliteModule.url}`);
-    const bytes = await downloads.sqliteWasm;
-    sqlite3 = await init({ print: console.log, printErr: console.warn, instantiateWasm: FromBytes(bytes) });
+    const compiled = await downloads.sqliteWasm;
+    sqlite3 = await init({ print: console.log, printErr: console.warn, instantiateWasm: FromCompiled(compiled) });
   } catch (e) {
     Fail(`The save library could not start, so the game cannot keep a save: ${e.message}`, { reload: true });
     return;
@@ -219,7 +224,7 @@ async function Start() {
         ShowLoading(restProgress, "Loading the rest of the game…");
       },
       ddToggleFullscreen: ToggleFullscreen,
-      instantiateWasm: FromBytes(wasm),
+      instantiateWasm: FromCompiled(wasm),
       preRun: [() => WritePack(module.FS, build.packs.title, title)],
       onFirstFrame: () => {
         HideLoading();
