@@ -43,7 +43,14 @@ try {
       .filter((ref) => ref.weight > 0 && audits[ref.id].score !== null && audits[ref.id].score < 1)
       .map((ref) => `${c.id}: ${ref.id} (${audits[ref.id].score})`),
   );
-  console.log(JSON.stringify({ scores, figures, belowFull: failed }, null, 2));
+  // Where the main thread's time goes, by script and by long task.
+  const busiest = (audits["bootup-time"]?.details?.items || [])
+    .slice(0, 5)
+    .map((item) => `${item.url.replace(url, "/")}: ${Math.round(item.scripting)} ms scripting`);
+  const longTasks = (audits["long-tasks"]?.details?.items || [])
+    .slice(0, 8)
+    .map((item) => `${String(item.url).replace(url, "/")} at ${Math.round(item.startTime)} ms: ${Math.round(item.duration)} ms`);
+  console.log(JSON.stringify({ scores, figures, belowFull: failed, busiest, longTasks }, null, 2));
 } finally {
   await chrome.kill();
   server.close();

@@ -71,6 +71,8 @@ function Layout() {
   Place(controls, fit.controls);
   Place(messageBox, fit.messages);
   canvas.classList.add("fitted");
+  controls.classList.add("placed");
+  messageBox.classList.add("placed");
   controls.classList.toggle("column", fit.controls.column);
   controls.classList.toggle("narrow", fit.controls.column && fit.controls.width < 150);
   HintUpright();

@@ -20,6 +20,27 @@ EM_JS(void, dd_watch_context, (), {
   }, false);
   canvas.addEventListener("webglcontextrestored", function() { location.reload(); }, false);
 });
+
+// Reading the canvas's size makes the browser lay out the page, so it is read again only after
+// something that can change it.
+EM_JS(void, dd_watch_size, (), {
+  Module.ddStageMoved = true;
+  var moved = function() { Module.ddStageMoved = true; };
+  window.addEventListener("resize", moved);
+  window.addEventListener("orientationchange", moved);
+  document.addEventListener("fullscreenchange", moved);
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", moved);
+  if (window.ResizeObserver) {
+    var canvas = Module.canvas || document.querySelector("#stage");
+    if (canvas) new ResizeObserver(moved).observe(canvas);
+  }
+});
+
+EM_JS(int, dd_take_size_change, (), {
+  var moved = Module.ddStageMoved;
+  Module.ddStageMoved = false;
+  return moved ? 1 : 0;
+});
 // clang-format on
 
 namespace dd::web {
@@ -50,6 +71,7 @@ bool WebStage::Open() {
   }
   emscripten_webgl_make_context_current(context);
   dd_watch_context();
+  dd_watch_size();
   renderer_ = std::make_unique<GlRenderer>();
   if (!renderer_->Ready()) return false;
   graphics_ = std::make_unique<WebGraphicsSource>(kAssets);
@@ -58,6 +80,7 @@ bool WebStage::Open() {
 }
 
 bool WebStage::Fit() {
+  if (!dd_take_size_change()) return false;
   double w = 0.0;
   double h = 0.0;
   emscripten_get_element_css_size(kCanvas, &w, &h);
