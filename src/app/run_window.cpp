@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/autoplay_runner.h"
-#include "app/screen_keys.h"
 #include "app/start_up.h"
 #include "autoplay/autoplay_session.h"
+#include "hub/switch_keys.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -69,10 +69,6 @@ int RunInWindow(const CommandLine& options, GameHooks& game, const std::function
       demo.reset();
     };
   }
-  callbacks.keyTarget = [&](Key key) -> KeyTarget {
-    Scene* running = director.RunningScene();
-    return running ? ScreenKeyTarget(*running, key) : std::nullopt;
-  };
   callbacks.soundKey = [] { SwitchSoundByKey(); };
   callbacks.speedKey = [] { StepSpeedByKey(); };
   callbacks.speed = [&] { return game.GameSpeed(); };

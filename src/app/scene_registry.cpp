@@ -2,27 +2,24 @@
 
 #include <algorithm>
 
-#include "app/ending_scene.h"
-#include "app/loading_layer.h"
-#include "app/opening_scene.h"
 #include "dungeon/map_layer.h"
 #include "hub/rank_scene.h"
 #include "inventory/scene_inven.h"
-#include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "platform/log.h"
-#include "platform/services.h"
+#include "screen/scene_switch.h"
 #include "shop/shop.h"
+#include "title/ending_scene.h"
+#include "title/loading_layer.h"
+#include "title/opening_scene.h"
 #include "treasure_room/collecting_room_scene.h"
 
 namespace dd {
 namespace {
 
-using SceneBuilder = std::shared_ptr<Scene> (*)();
-
 struct SceneEntry {
   const char* className;
-  SceneBuilder build;  // null: the screen is not built yet, a bare scene of that name stands in
+  std::shared_ptr<Scene> (
+      *build)();  // null: the screen is not built yet, a bare scene of that name stands in
 };
 
 const SceneEntry kScenes[] = {
@@ -65,14 +62,8 @@ std::shared_ptr<Scene> BuildScene(const std::string& className) {
   return Scene::Create(className);
 }
 
-void SwitchScene(const std::string& className, float fadeSeconds) {
-  Director* director = Platform().director;
-  std::shared_ptr<Scene> scene = BuildScene(className);
-  if (!director || !scene) {
-    LogError("cannot switch to the screen " + className);
-    return;
-  }
-  director->ReplaceScene(std::move(scene), fadeSeconds);
-}
+// Installed while the program loads, before any screen can ask to switch: whatever links the
+// game's screens in has them switch to one another.
+const bool g_installed = (InstallSceneBuilder(&BuildScene), true);
 
 }  // namespace dd

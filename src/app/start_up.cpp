@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "app/executable_folder.h"
-#include "app/save_notice.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/store/settings_store.h"
+#include "screen/save_notice.h"
 #include "state/game_speed.h"
 #include "state/info.h"
 #include "state/record_loader.h"

@@ -80,6 +80,8 @@ class MapLayer : public Layer {
   bool TouchBegan(Vec2 point) override;
   void TouchMoved(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
+  // Where a key's touch lands on this screen: its key table.
+  KeyTarget KeyTargetFor(Key key) const override;
 
   // ---- dice and movement (map_layer_dice.cpp)
   void ThrowDice();

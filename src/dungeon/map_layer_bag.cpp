@@ -1,9 +1,9 @@
-#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/consumable_rules.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 
 namespace dd {

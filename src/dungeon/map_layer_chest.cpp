@@ -1,4 +1,3 @@
-#include "app/stage.h"
 #include "dungeon/chest_glows.h"
 #include "dungeon/chest_rules.h"
 #include "dungeon/map_layer.h"
@@ -7,9 +6,9 @@
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
 #include "platform/engine/label_fit.h"
-#include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 
 namespace dd {

@@ -1,8 +1,8 @@
-#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "dungeon/walk_services.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 
 namespace dd {

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
@@ -12,6 +11,7 @@
 #include "items/item_equipment.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/host_calls.h"
 #include "state/info.h"
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "app/scene_registry.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "dungeon/run_end_rules.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/button_motion.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
 #include "state/data_keys.h"
 #include "state/game_sound.h"
 

@@ -1,6 +1,8 @@
-#include "app/screen_keys.h"
 #include "dungeon/map_layer.h"
+
 #include "dungeon/touch_areas.h"
+#include "platform/engine/key_touch.h"
+#include "screen/notice_box.h"
 
 namespace dd {
 namespace {
@@ -31,8 +33,8 @@ const KeyRow<MapLayer> kRunKeys[] = {
 
 }  // namespace
 
-KeyTarget RunKeyTarget(const MapLayer& run, Key key) {
-  return KeyTargetIn(kRunKeys, run, key);
+KeyTarget MapLayer::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kRunKeys, *this, key);
 }
 
 }  // namespace dd

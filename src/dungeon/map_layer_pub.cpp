@@ -1,11 +1,11 @@
 // The secret pub: its offer on the walk, the way in and the way out.
-#include "app/stage.h"
 #include "battle/battle_layout.h"
 #include "battle/slot_reels.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "dungeon/pub_notice.h"
 #include "dungeon/pub_rules.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 
 namespace dd {

@@ -1,6 +1,5 @@
 // Inside the secret pub: paying for a spin, the reels with the pub's symbols, what three equal
 // symbols give, and the hiring of the level's colleague.
-#include "app/stage.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
@@ -10,6 +9,7 @@
 #include "dungeon/walk_services.h"
 #include "platform/services.h"
 #include "platform/store/memory_store.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 

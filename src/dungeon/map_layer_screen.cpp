@@ -1,7 +1,7 @@
-#include "app/stage.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/run_pictures.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/info.h"
 
 namespace dd {

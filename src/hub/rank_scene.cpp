@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/stage.h"
 #include "platform/clock.h"
 #include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 #include "state/record_loader.h"

@@ -1,6 +1,8 @@
-#include "app/screen_keys.h"
 #include "hub/rank_scene.h"
+
+#include "platform/engine/key_touch.h"
 #include "platform/engine/menu.h"
+#include "screen/notice_box.h"
 
 namespace dd {
 namespace {
@@ -48,8 +50,8 @@ const KeyRow<RankScene> kHubKeys[] = {
 
 }  // namespace
 
-KeyTarget HubKeyTarget(const RankScene& hub, Key key) {
-  return KeyTargetIn(kHubKeys, hub, key);
+KeyTarget RankScene::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kHubKeys, *this, key);
 }
 
 }  // namespace dd

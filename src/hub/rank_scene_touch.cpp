@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "app/scene_registry.h"
 #include "hub/rank_scene.h"
 #include "platform/engine/button_motion.h"
+#include "screen/scene_switch.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/stage.h"
 #include "items/item_pictures.h"
 #include "items/item_rebuild.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/info.h"
 
 namespace dd {

@@ -54,6 +54,8 @@ class SceneInven : public Layer {
   bool TouchBegan(Vec2 point) override;
   void TouchMoved(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
+  // Where a key's touch lands on this screen: its key table.
+  KeyTarget KeyTargetFor(Key key) const override;
   void Update(float dt) override;
 
   // For the screen's tests and the headless runs.

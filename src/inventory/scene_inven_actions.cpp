@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scene_registry.h"
 #include "inventory/item_values.h"
 #include "inventory/scene_inven.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 

@@ -1,5 +1,7 @@
-#include "app/screen_keys.h"
 #include "inventory/scene_inven.h"
+
+#include "platform/engine/key_touch.h"
+#include "screen/notice_box.h"
 
 namespace dd {
 namespace {
@@ -13,8 +15,8 @@ const KeyRow<SceneInven> kInventoryKeys[] = {
 
 }  // namespace
 
-KeyTarget InventoryKeyTarget(const SceneInven& inventory, Key key) {
-  return KeyTargetIn(kInventoryKeys, inventory, key);
+KeyTarget SceneInven::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kInventoryKeys, *this, key);
 }
 
 }  // namespace dd

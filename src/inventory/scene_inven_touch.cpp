@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "app/scene_registry.h"
 #include "inventory/scene_inven.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
 #include "state/data_keys.h"
 #include "state/game_sound.h"
 #include "state/info.h"

@@ -1,6 +1,5 @@
 #include "shop/shop.h"
 
-#include "app/stage.h"
 #include "characters/player_state.h"
 #include "characters/roster.h"
 #include "platform/clock.h"
@@ -9,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/text_format.h"
+#include "screen/stage.h"
 #include "shop/party_rules.h"
 #include "shop/shop_goods.h"
 #include "state/data_keys.h"

@@ -69,6 +69,8 @@ class Shop : public Layer {
 
   bool TouchBegan(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
+  // Where a key's touch lands on this screen: its key table.
+  KeyTarget KeyTargetFor(Key key) const override;
 
   // For the screen's tests and the headless runs.
   bool PopupOpen() const { return popupOpen_; }

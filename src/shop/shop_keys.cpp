@@ -1,5 +1,7 @@
-#include "app/screen_keys.h"
 #include "shop/shop.h"
+
+#include "platform/engine/key_touch.h"
+#include "screen/notice_box.h"
 #include "shop/shop_touches.h"
 
 namespace dd {
@@ -20,8 +22,8 @@ const KeyRow<Shop> kShopKeys[] = {
 
 }  // namespace
 
-KeyTarget ShopKeyTarget(const Shop& shop, Key key) {
-  return KeyTargetIn(kShopKeys, shop, key);
+KeyTarget Shop::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kShopKeys, *this, key);
 }
 
 }  // namespace dd

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "app/scene_registry.h"
 #include "platform/engine/button_motion.h"
+#include "screen/scene_switch.h"
 #include "shop/shop.h"
 #include "shop/shop_goods.h"
 #include "state/game_sound.h"

@@ -1,5 +1,6 @@
-#include "app/screen_keys.h"
 #include "treasure_room/collecting_room_scene.h"
+
+#include "platform/engine/key_touch.h"
 #include "treasure_room/room_touches.h"
 
 namespace dd {
@@ -16,8 +17,8 @@ const KeyRow<CollectingRoomScene> kRoomKeys[] = {
 
 }  // namespace
 
-KeyTarget RoomKeyTarget(const CollectingRoomScene& room, Key key) {
-  return KeyTargetIn(kRoomKeys, room, key);
+KeyTarget CollectingRoomScene::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kRoomKeys, *this, key);
 }
 
 }  // namespace dd

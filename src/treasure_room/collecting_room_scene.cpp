@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "app/stage.h"
 #include "dungeon/run_end_boss_chest.h"
 #include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/stage.h"
 #include "state/data_keys.h"
 #include "state/stored_ranges.h"
 #include "treasure_room/treasure_table.h"

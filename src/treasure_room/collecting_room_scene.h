@@ -28,6 +28,8 @@ class CollectingRoomScene : public Layer {
 
   bool TouchBegan(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
+  // Where a key's touch lands on this screen: its key table.
+  KeyTarget KeyTargetFor(Key key) const override;
 
   // For the screen's tests.
   const RoomTouches& Touches() const { return touches_; }

@@ -1,8 +1,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/scene_registry.h"
 #include "platform/engine/button_motion.h"
+#include "screen/scene_switch.h"
 #include "state/game_sound.h"
 #include "treasure_room/collecting_room_scene.h"
 #include "treasure_room/treasure_table.h"

@@ -7,9 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
-#include "app/save_notice.h"
 #include "app/start_up.h"
 #include "platform/engine/label.h"
+#include "screen/save_notice.h"
 #include "state/data_keys.h"
 #include "state/info.h"
 #include "state/record_loader.h"

@@ -8,8 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/loading_layer.h"
-#include "app/opening_scene.h"
 #include "app/start_up.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
@@ -19,6 +17,8 @@
 #include "platform/sdl/asset_locator.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "support/game_fixture.h"
+#include "title/loading_layer.h"
+#include "title/opening_scene.h"
 
 namespace dd {
 namespace {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ending_scene.h"
-#include "app/opening_scene.h"
 #include "battle/skill_rules.h"
 #include "dungeon/map_layer.h"
 #include "hub/rank_scene.h"
@@ -23,6 +21,8 @@
 #include "state/equipment_keys.h"
 #include "state/record_loader.h"
 #include "support/game_fixture.h"
+#include "title/ending_scene.h"
+#include "title/opening_scene.h"
 
 namespace dd {
 namespace {

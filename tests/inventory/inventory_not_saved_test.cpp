@@ -1,6 +1,6 @@
-#include "app/save_notice.h"
 #include "inventory/inventory_screen.h"
 #include "items/item_rebuild.h"
+#include "screen/save_notice.h"
 #include "support/faulty_disk.h"
 
 namespace dd::test {

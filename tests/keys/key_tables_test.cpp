@@ -9,11 +9,11 @@
 
 #include "app/command_line.h"
 #include "app/game_hooks.h"
-#include "app/screen_keys.h"
 #include "app/start_up.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "hub/rank_scene.h"
+#include "hub/switch_keys.h"
 #include "platform/engine/key_touch.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/scene.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/save_notice.h"
 #include "platform/store/memory_store.h"
+#include "screen/save_notice.h"
 #include "shop/shop_goods.h"
 #include "shop_screen_fixture.h"
 

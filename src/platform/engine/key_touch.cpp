@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/engine/layer.h"
 #include "platform/engine/menu.h"
 #include "platform/engine/menu_item.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/texture_cache.h"
 
 namespace dd {
@@ -49,6 +51,15 @@ bool HasSheetItems(const Menu& menu, const Texture* sheet) {
 }
 
 }  // namespace
+
+KeyTarget ScreenKeyTarget(const Scene& running, Key key) {
+  for (const auto& child : running.Children()) {
+    auto* layer = dynamic_cast<const Layer*>(child.get());
+    if (!layer) continue;
+    if (KeyTarget target = layer->KeyTargetFor(key)) return target;
+  }
+  return std::nullopt;
+}
 
 KeyTarget ShownCentre(const Node* node) {
   if (!node || !Shown(node)) return std::nullopt;

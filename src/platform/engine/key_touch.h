@@ -6,21 +6,13 @@
 
 #include "platform/engine/director.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/key.h"
 
 namespace dd {
 
 class Node;
 
-// The few keys the game knows, whatever the keyboard: each stands for a button of the screen.
-enum class Key {
-  kMain,   // the screen's main button
-  kBack,   // back, cancel, close
-  kSound,  // the sound switch
-  kSpeed,  // the game speed switch
-};
-
-// Where a key's touch lands: a design point, or nothing while the key stands for no button.
-using KeyTarget = std::optional<Vec2>;
+class Scene;
 
 // One row of a screen's key table: the key, and where the button it stands for is right now.
 // A table is read top to bottom; the first row of the key that finds its button wins.
@@ -38,6 +30,10 @@ KeyTarget KeyTargetIn(const KeyRow<Screen> (&table)[N], const Screen& screen, Ke
   }
   return std::nullopt;
 }
+
+// Where a key's touch lands on the running screen: the button it stands for in the key table of
+// the screen's layer, or nothing when it stands for none there.
+KeyTarget ScreenKeyTarget(const Scene& running, Key key);
 
 // The middle of a window rectangle.
 inline Vec2 CentreOf(Rect rect) {

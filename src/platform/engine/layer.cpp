@@ -25,6 +25,10 @@ void Layer::TouchCancelled(Vec2 point) {
   TouchEnded(point);
 }
 
+KeyTarget Layer::KeyTargetFor(Key) const {
+  return std::nullopt;
+}
+
 LayerColor::LayerColor() = default;
 
 std::shared_ptr<LayerColor> LayerColor::Create(Color4B color) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/key.h"
 #include "platform/engine/node.h"
 
 namespace dd {
@@ -25,6 +26,10 @@ class Layer : public Node {
   // The system took the touch away; by default nothing happens, as for a release that never
   // came.
   virtual void TouchCancelled(Vec2 point);
+
+  // Where the key's touch lands on this screen now (its key table); by default a layer has no
+  // button a key stands for.
+  virtual KeyTarget KeyTargetFor(Key key) const;
 
  private:
   bool touchEnabled_ = false;

@@ -8,6 +8,7 @@
 #endif
 
 #include "platform/engine/director.h"
+#include "platform/engine/scene.h"
 #include "platform/log.h"
 #include "platform/sdl/design_mapping.h"
 #include "platform/sdl/frame_pacer.h"
@@ -135,8 +136,8 @@ class WindowSession {
       return;
     }
     if (!meaning.game || touches_.Down() || keys_.Down()) return;
-    const KeyTarget target =
-        callbacks_.keyTarget ? callbacks_.keyTarget(*meaning.game) : std::nullopt;
+    const Scene* running = director_.RunningScene();
+    const KeyTarget target = running ? ScreenKeyTarget(*running, *meaning.game) : std::nullopt;
     if (keys_.Press(director_, *meaning.game, target)) return;
     if (*meaning.game == Key::kSound && callbacks_.soundKey) callbacks_.soundKey();
     if (*meaning.game == Key::kSpeed && callbacks_.speedKey) callbacks_.speedKey();

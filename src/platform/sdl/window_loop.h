@@ -30,8 +30,6 @@ struct WindowCallbacks {
   std::function<int()> speed;
   // A key press or the start of a touch by the player, before the game sees it.
   std::function<void()> playerInput;
-  // Where the key's touch goes on the screen now; nothing when it stands for no button there.
-  std::function<KeyTarget(Key)> keyTarget;
   // The sound key on a screen without the sound switch, and the speed key without its switch.
   std::function<void()> soundKey;
   std::function<void()> speedKey;

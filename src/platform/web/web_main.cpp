@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "app/game_hooks.h"
-#include "app/save_notice.h"
-#include "app/screen_keys.h"
+#include "hub/switch_keys.h"
 #include "platform/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/key_touch.h"
@@ -31,6 +30,7 @@
 #include "platform/web/web_audio.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_stage.h"
+#include "screen/save_notice.h"
 #include "state/game_speed.h"
 #include "state/info.h"
 #if DD_WEB_STORE

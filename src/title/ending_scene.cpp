@@ -1,13 +1,13 @@
-#include "app/ending_scene.h"
+#include "title/ending_scene.h"
 
-#include "app/ending_scene_timeline.h"
-#include "app/opening_scene.h"
-#include "app/scene_registry.h"
 #include "platform/engine/screen_scene.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
 #include "state/data_keys.h"
 #include "state/game_sound.h"
+#include "title/ending_scene_timeline.h"
+#include "title/opening_scene.h"
 
 namespace dd {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/opening_scene_timeline.h"
+#include "title/opening_scene_timeline.h"
 
 namespace dd {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/ending_scene_timeline.h"
-#include "app/opening_scene_timeline.h"
+#include "title/ending_scene_timeline.h"
+#include "title/opening_scene_timeline.h"
 
 namespace dd {
 namespace {

@@ -18,6 +18,8 @@ class LoadingLayer : public Layer {
 
   bool TouchBegan(Vec2 point) override;
   void TouchEnded(Vec2 point) override;
+  // Where a key's touch lands on this screen: its key table.
+  KeyTarget KeyTargetFor(Key key) const override;
 
   bool BannerTouched() const { return bannerTouched; }
 

@@ -1,4 +1,4 @@
-#include "app/ending_scene_timeline.h"
+#include "title/ending_scene_timeline.h"
 
 namespace dd {
 

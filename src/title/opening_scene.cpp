@@ -1,9 +1,9 @@
-#include "app/opening_scene.h"
+#include "title/opening_scene.h"
 
-#include "app/scene_registry.h"
-#include "app/stage.h"
 #include "platform/engine/screen_scene.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
+#include "screen/stage.h"
 
 namespace dd {
 

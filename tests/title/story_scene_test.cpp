@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/ending_scene.h"
-#include "app/opening_scene.h"
 #include "hub/screen_fixture.h"
 #include "state/data_keys.h"
+#include "title/ending_scene.h"
+#include "title/opening_scene.h"
 
 namespace dd {
 namespace {

@@ -1,7 +1,5 @@
-#include "app/loading_layer.h"
+#include "title/loading_layer.h"
 
-#include "app/scene_registry.h"
-#include "app/stage.h"
 #include "platform/engine/action_compose.h"
 #include "platform/engine/action_interval.h"
 #include "platform/engine/director.h"
@@ -10,6 +8,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/scene_switch.h"
+#include "screen/stage.h"
 #include "state/game_sound.h"
 #include "state/host_calls.h"
 #include "state/info.h"

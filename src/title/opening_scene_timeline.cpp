@@ -1,4 +1,4 @@
-#include "app/opening_scene_timeline.h"
+#include "title/opening_scene_timeline.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/loading_layer.h"
+#include "title/loading_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "app/opening_scene_timeline.h"
 #include "platform/engine/engine.h"
+#include "title/opening_scene_timeline.h"
 
 namespace dd {
 

@@ -1,6 +1,5 @@
-#include "app/save_notice.h"
+#include "screen/save_notice.h"
 
-#include "app/stage.h"
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/menu.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/key_value_store.h"
+#include "screen/stage.h"
 
 namespace dd {
 namespace {

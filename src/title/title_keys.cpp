@@ -1,5 +1,6 @@
-#include "app/loading_layer.h"
-#include "app/screen_keys.h"
+#include "title/loading_layer.h"
+
+#include "platform/engine/key_touch.h"
 
 namespace dd {
 namespace {
@@ -14,8 +15,8 @@ const KeyRow<LoadingLayer> kTitleKeys[] = {
 
 }  // namespace
 
-KeyTarget TitleKeyTarget(const LoadingLayer& title, Key key) {
-  return KeyTargetIn(kTitleKeys, title, key);
+KeyTarget LoadingLayer::KeyTargetFor(Key key) const {
+  return KeyTargetIn(kTitleKeys, *this, key);
 }
 
 }  // namespace dd
