@@ -4,6 +4,7 @@
 #include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "state/info.h"
 #include "state/record_loader.h"
@@ -37,6 +38,9 @@ int GameHooks::GameSpeed() const {
 
 void GameHooks::DidEnterBackground(Director& director) {
   director.Pause();
+  // A phone may end a game in the background without a word: its save is then whole in its one
+  // file, as a player copying it expects.
+  if (KeyValueStore* store = Platform().store) store->Checkpoint();
 }
 
 void GameHooks::WillEnterForeground(Director& director) {

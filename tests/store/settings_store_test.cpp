@@ -123,6 +123,16 @@ TEST_F(StoreTest, AfterFlushTheFileAndItsLogHoldTheValuesAndAfterClosingTheFileA
               ElementsAre("data_Money=1234:integer", "item000_itemName01=Sharp:text"));
 }
 
+TEST_F(StoreTest, ACheckpointPutsEverythingInTheFileAlone) {
+  auto store = OpenStore(path_);
+  ASSERT_TRUE(store);
+  store->SetInt("data_Money", 55);
+  store->Checkpoint();
+  const std::string copy = dir_ + "/copy.db";
+  std::filesystem::copy_file(path_, copy);
+  EXPECT_THAT(RawRows(copy), ElementsAre("data_Money=55:integer"));
+}
+
 TEST_F(StoreTest, LocationsThatCannotBeWrittenGiveAnError) {
   // Tests may run as root, so the unwritable places are ones no permission opens: a file in the
   // way of a folder, a folder in the place of the file, and a folder that takes no files.
