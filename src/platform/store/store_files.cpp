@@ -82,27 +82,26 @@ std::string Why(const std::string& what, int cause) {
   return what + ": " + std::strerror(cause);
 }
 
-}  // namespace
-
-bool SyncFolderOf(const std::string& path, std::string* error) {
+// Opens `path` with `flags` only to sync it.
+bool OpenAndSync(const std::string& path, int flags, const std::string& name, std::string* error) {
   const FileCalls& calls = StoreFileCalls();
-  const std::string folder = FolderOf(path);
-  const int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int fd = calls.open(path.c_str(), flags | O_RDONLY | O_CLOEXEC, 0);
   const bool ok = fd >= 0 && calls.fsync(fd) == 0;
   const int cause = errno;
   if (fd >= 0) close(fd);
-  if (!ok) *error = Why("cannot sync the folder " + folder, cause);
+  if (!ok) *error = Why("cannot sync " + name, cause);
   return ok;
 }
 
+}  // namespace
+
+bool SyncFolderOf(const std::string& path, std::string* error) {
+  const std::string folder = FolderOf(path);
+  return OpenAndSync(folder, O_DIRECTORY, "the folder " + folder, error);
+}
+
 bool SyncFile(const std::string& path, std::string* error) {
-  const FileCalls& calls = StoreFileCalls();
-  const int fd = calls.open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-  const bool ok = fd >= 0 && calls.fsync(fd) == 0;
-  const int cause = errno;
-  if (fd >= 0) close(fd);
-  if (!ok) *error = Why("cannot sync " + path, cause);
-  return ok;
+  return OpenAndSync(path, O_NOFOLLOW, path, error);
 }
 
 bool RenameDurably(const std::string& from, const std::string& to, std::string* error) {
