@@ -78,5 +78,18 @@ TEST(BattlePictures, TheReelWindowIsNeverBlankWhite) {
   }
 }
 
+// The slashes, the monk's aura and the treasure glows are drawn with light blends, which add a
+// picture's colour whatever its alpha: a see-through soft edge would add its full colour and
+// show as a hard band. These pictures are opaque, their light held in their colour.
+TEST(BattlePictures, LightBlendedPicturesAreOpaque) {
+  for (const char* file : {"img_slash_01.png", "img_slash_02.png", "img_eff_shout(256x256).png",
+                           "Eff_Flash_01(512x512).png", "Eff_Flash_02(512x512).png"}) {
+    SCOPED_TRACE(file);
+    const ForgedPixels picture(file);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Coverage(0, 0, picture.Width(), picture.Height(), 1.0), 1.0);
+  }
+}
+
 }  // namespace
 }  // namespace dd::forge

@@ -180,16 +180,12 @@ void Flash(cairo_t* cr, const Frame& f) {
   Glow(cr, f.w / 2, f.h / 2, s * 0.22, {1, 1, 1}, 1.0);
 }
 
-// The treasure glows are drawn with a light blend that adds the picture's colour and ignores its
-// alpha, so they are opaque: black adds nothing, and the light is the colour itself. Their
-// bright part stays within kGlowReach of the centre, inside the chest the treasure lies in,
-// so the words and labels around the chest keep a dark ground.
+// The treasure glows' bright part stays within kGlowReach of the centre, inside the chest the
+// treasure lies in, so the words and labels around the chest keep a dark ground.
 constexpr double kGlowReach = 110;
 
 void Rays(cairo_t* cr, const Frame& f) {
   const double cx = f.w / 2, cy = f.h / 2;
-  SetColor(cr, {0, 0, 0});
-  cairo_paint(cr);
   for (int i = 0; i < 16; ++i) {
     const double a = i * M_PI / 8;
     const bool longRay = i % 2 == 0;
@@ -210,8 +206,6 @@ void Rays(cairo_t* cr, const Frame& f) {
 
 void Ring(cairo_t* cr, const Frame& f) {
   const double cx = f.w / 2, cy = f.h / 2;
-  SetColor(cr, {0, 0, 0});
-  cairo_paint(cr);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 30, cx, cy, kGlowReach);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.5, 0);
   cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 0.85, 0.4, 0.55);
@@ -227,6 +221,20 @@ void Ring(cairo_t* cr, const Frame& f) {
   }
 }
 
+// The slashes, the monk's aura and the treasure glows are drawn with light blends that add the
+// picture's colour whatever its alpha, so they are laid on opaque black: black adds nothing, and
+// each soft edge adds only as much light as it covers instead of its full colour.
+void OnBlack(cairo_t* cr, const Frame& f, void (*paint)(cairo_t*, const Frame&)) {
+  cairo_push_group(cr);
+  paint(cr, f);
+  cairo_pattern_t* light = cairo_pop_group(cr);
+  SetColor(cr, {0, 0, 0});
+  cairo_paint(cr);
+  cairo_set_source(cr, light);
+  cairo_paint(cr);
+  cairo_pattern_destroy(light);
+}
+
 void PaintEffect(cairo_t* cr, const Cell& cell) {
   const std::string& name = cell.Arg(0);
   Frame f;
@@ -236,23 +244,23 @@ void PaintEffect(cairo_t* cr, const Cell& cell) {
   f.count = std::max(1, cell.IntArg(2, 1));
   f.t = f.count > 1 ? double(f.index) / (f.count - 1) : 0;
   if (name == "sword_spark") return SwordSpark(cr, f);
-  if (name == "slash_wide") return SlashWide(cr, f);
+  if (name == "slash_wide") return OnBlack(cr, f, SlashWide);
   if (name == "slash_steep") return SlashSteep(cr, f);
-  if (name == "claw") return Claw(cr, f);
+  if (name == "claw") return OnBlack(cr, f, Claw);
   if (name == "dragon_fire") return DragonFire(cr, f);
   if (name == "explosion") return Explosion(cr, f);
   if (name == "fireball") return Fireball(cr, f);
   if (name == "thunderball") return Thunderball(cr, f);
   if (name == "iceball") return Iceball(cr, f);
   if (name == "meteor") return Meteor(cr, f);
-  if (name == "aura") return Aura(cr, f);
+  if (name == "aura") return OnBlack(cr, f, Aura);
   if (name == "dizzy") return Dizzy(cr, f);
   if (name == "burst") return Burst(cr, f, Hex(0xff9a2a));
   if (name == "burst_core") return Burst(cr, f, Hex(0xffd04a));
   if (name == "impact") return Impact(cr, f);
   if (name == "flash") return Flash(cr, f);
-  if (name == "glow_rays") return Rays(cr, f);
-  if (name == "glow_ring") return Ring(cr, f);
+  if (name == "glow_rays") return OnBlack(cr, f, Rays);
+  if (name == "glow_ring") return OnBlack(cr, f, Ring);
   PaintPlaceholder(cr, cell);
 }
 
