@@ -78,10 +78,10 @@ void Autopilot::Entered(const std::string& scene) {
     invenSlot_ = 0;
     invenStage_ = 0;
     invenDrags_ = 0;
-    // What is worn changes only here: the panels read on an earlier visit still hold.
-    intensifyStep_ = piecesKnown_ ? Step::kChoose : Step::kSurvey;
+    intensifyStep_ = Step::kSurvey;
     pieceLooked_ = 0;
     pieceSelected_ = false;
+    for (WornPiece& piece : pieces_) piece = WornPiece();
   }
 }
 

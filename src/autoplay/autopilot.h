@@ -113,8 +113,6 @@ class Autopilot {
   int pieceLooked_ = 0;
   bool pieceSelected_ = false;
   WornPiece pieces_[4];
-  bool piecesKnown_ = false;
-  void ForgetPieces();
 };
 
 }  // namespace dd

@@ -102,23 +102,13 @@ double Autopilot::StatsWorth(const ScreenView& view, const PartyFacts& facts) co
                         StatShown(view, "CON : ") + CarriedByHires(facts));
 }
 
-void Autopilot::ForgetPieces() {
-  piecesKnown_ = false;
-  for (WornPiece& piece : pieces_) piece = WornPiece();
-  intensifyStep_ = Step::kSurvey;
-  pieceLooked_ = 0;
-  pieceSelected_ = false;
-}
-
 Gesture Autopilot::AnswerIntensify(const ScreenView& view, const PartyFacts& facts) {
   const ViewButton* yes = view.Button(pictures::kAnswers, 68, 0);
   const ViewButton* no = view.Button(pictures::kAnswers, 136, 0);
   const int price = PriceShown(view);
   const int reserve = strategy_.intensifyKeepGold + HireReserve(strategy_, facts, reached_);
   if (yes && price > 0 && facts.money - price >= reserve) return Gesture::Tap(yes->centre);
-  // The price is not what the panel let expect: read the panels again next time.
-  ForgetPieces();
-  intensifyStep_ = Step::kDone;
+  intensifyStep_ = Step::kDone;  // the price is not what the panel let expect
   return no ? Gesture::Tap(no->centre) : Gesture::Wait(kGlanceFrames);
 }
 
@@ -128,14 +118,7 @@ bool Autopilot::Intensify(const ScreenView& view, const PartyFacts& facts, Gestu
   for (;;) {
     switch (intensifyStep_) {
       case Step::kSurvey: {
-        // No step costs less than the first: without that much to spend, the panels stay shut.
-        const int reserve = strategy_.intensifyKeepGold + HireReserve(strategy_, facts, reached_);
-        if (pieceLooked_ == 0 && !pieceSelected_ && facts.money - reserve < NextStepPrice({})) {
-          intensifyStep_ = Step::kDone;
-          continue;
-        }
         if (pieceLooked_ >= 4) {
-          piecesKnown_ = true;
           intensifyStep_ = Step::kChoose;
           continue;
         }
@@ -188,7 +171,6 @@ bool Autopilot::Intensify(const ScreenView& view, const PartyFacts& facts, Gestu
 Gesture Autopilot::Inventory(const ScreenView& view, const PartyFacts& facts) {
   if (view.Text(kIntensifyQuestionStart)) return AnswerIntensify(view, facts);
   if (const ViewButton* ok = view.Button(pictures::kAnswers, 68, 0)) {
-    if (!view.Text("Succeeded in intensification")) ForgetPieces();
     return Gesture::Tap(ok->centre);
   }
   while (invenSlot_ < kBagPositions) {
@@ -209,7 +191,6 @@ Gesture Autopilot::Inventory(const ScreenView& view, const PartyFacts& facts) {
       if (const ViewButton* equip = PanelButton(view, slot, kEquipCellY)) {
         statsBefore_ = StatsWorth(view, facts);
         invenStage_ = kCompare;
-        ForgetPieces();  // whatever stays on, its panel is read again
         return Gesture::Tap(equip->centre);
       }
     } else if (stage == kCompare) {

@@ -390,18 +390,8 @@ TEST(Autopilot, IntensifiesWhatItWearsWithTheGoldLeft) {
   ExpectTap(pilot.Next(ok, facts), kYes, "OK");
   ExpectTap(pilot.Next(screen(false, 0), facts), places::kCornerBack, "no gold left: leave");
 
-  ScreenView hub;
-  hub.scene = "RankScene";
-  pilot.Next(hub, facts);
-  ExpectTap(pilot.Next(screen(false, 0), facts), places::kCornerBack,
-            "next visit, less than the cheapest step: no panel opened");
-  pilot.Next(hub, facts);
-  facts.money = 800;
-  ExpectTap(pilot.Next(screen(false, 0), facts), kHelmet,
-            "with 800 the panels read before still hold: straight to the helmet's step");
-
   Autopilot wary{Strategy()};
-  ExpectTap(wary.Next(question(800), PartyFacts()), kNo, "a price above the gold: no");
+  ExpectTap(wary.Next(question(800), facts), kNo, "a price above the gold: no");
 }
 
 }  // namespace
