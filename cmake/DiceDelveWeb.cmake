@@ -5,7 +5,7 @@ set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
   "The asset folder of a native build, packed into the site")
 
 dd_library(dd_web DIRS src/platform/web EXCLUDE src/platform/web/web_main.cpp
-  LINKS dd_scenes dd_game dd_headless dd_web_common dd_memory_store dd_engine dd_stb)
+  LINKS dd_scenes dd_game dd_automation dd_text dd_web_common dd_memory_store dd_engine dd_stb)
 # The desktop's key table, read by the page's keys too (emscripten has SDL's key codes).
 target_sources(dd_web PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/sdl/key_input.cpp)
 add_executable(dice-delve src/platform/web/web_main.cpp)

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "autoplay/autoplay_session.h"
-#include "platform/headless/script_runner.h"
+#include "platform/automation/script_runner.h"
 #include "state/info.h"
 
 namespace dd {

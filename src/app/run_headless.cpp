@@ -11,14 +11,14 @@
 #include "app/autoplay_runner.h"
 #include "app/sdl_side.h"
 #include "app/start_up.h"
+#include "platform/automation/recording_audio.h"
+#include "platform/automation/recording_host.h"
+#include "platform/automation/script_runner.h"
+#include "platform/desktop/design_mapping.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_graphics_source.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
-#include "platform/headless/script_runner.h"
 #include "platform/random.h"
-#include "platform/sdl/design_mapping.h"
 
 namespace dd {
 

@@ -6,7 +6,7 @@
 
 #include "app/run_window.h"
 #include "autoplay/chart.h"
-#include "platform/headless/offscreen_canvas.h"
+#include "platform/sdl/offscreen_canvas.h"
 
 namespace dd {
 namespace {

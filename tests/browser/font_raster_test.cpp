@@ -1,6 +1,6 @@
 // The browser lays text out with its own rasteriser; these hold it against the desktop's
 // SDL_ttf for the same font, sizes, wrap widths and alignments.
-#include "platform/web/common/font_raster.h"
+#include "platform/text/font_raster.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // A label's picture in the browser against the desktop's: the same size in points, the same
 // pixels across and down, for boxes that wrap, cut off and align each way.
-#include "platform/web/common/text_layout.h"
+#include "platform/text/text_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/sdl/asset_locator.h"
+#include "platform/desktop/asset_locator.h"
 #include "platform/sdl/sdl_graphics_source.h"
 
 namespace dd::web {
@@ -25,10 +25,18 @@ struct Case {
 const Case kCases[] = {
     {"SCORE", 14, {0, 0}, TextAlignH::kLeft, TextAlignV::kTop, 1.0f},
     {"Touch to start", 18, {0, 0}, TextAlignH::kCenter, TextAlignV::kTop, 3.65625f},
-    {"You found a chest. Open it?", 12, {200, 60}, TextAlignH::kCenter, TextAlignV::kCenter,
+    {"You found a chest. Open it?",
+     12,
+     {200, 60},
+     TextAlignH::kCenter,
+     TextAlignV::kCenter,
      2.4375f},
     {"A long notice that has to wrap over several lines and is cut off at the bottom of its box",
-     14, {150, 30}, TextAlignH::kLeft, TextAlignV::kTop, 1.5f},
+     14,
+     {150, 30},
+     TextAlignH::kLeft,
+     TextAlignV::kTop,
+     1.5f},
     {"Right", 16, {120, 40}, TextAlignH::kRight, TextAlignV::kBottom, 1.5f},
     {"Only a width", 12, {90, 0}, TextAlignH::kCenter, TextAlignV::kTop, 3.0f},
     {"Short", 12, {120, 30}, TextAlignH::kLeft, TextAlignV::kCenter, 2.0f},

@@ -9,8 +9,8 @@
 
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
+#include "platform/automation/recording_audio.h"
 #include "platform/clock.h"
-#include "platform/headless/recording_audio.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/store/settings_store.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/headless/call_log.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
+#include "platform/automation/call_log.h"
+#include "platform/automation/recording_audio.h"
+#include "platform/automation/recording_host.h"
 
 namespace dd {
 namespace {

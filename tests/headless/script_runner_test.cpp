@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "platform/automation/script_runner.h"
 
 #include <gtest/gtest.h>
 

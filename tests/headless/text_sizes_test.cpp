@@ -11,8 +11,8 @@
 #include "app/game_hooks.h"
 #include "app/run_headless.h"
 #include "app/start_up.h"
-#include "platform/sdl/asset_locator.h"
-#include "platform/sdl/design_mapping.h"
+#include "platform/desktop/asset_locator.h"
+#include "platform/desktop/design_mapping.h"
 #include "platform/sdl/sdl_graphics_source.h"
 
 namespace dd {

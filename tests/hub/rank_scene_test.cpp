@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hub/screen_fixture.h"
+#include "platform/desktop/asset_locator.h"
 #include "platform/engine/label.h"
-#include "platform/sdl/asset_locator.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "state/data_keys.h"
 #include "state/equipment_keys.h"

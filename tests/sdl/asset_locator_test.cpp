@@ -1,4 +1,4 @@
-#include "platform/sdl/asset_locator.h"
+#include "platform/desktop/asset_locator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/call_log.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
+#include "platform/automation/call_log.h"
+#include "platform/automation/recording_audio.h"
+#include "platform/automation/recording_host.h"
 #include "platform/services.h"
 #include "state/host_calls.h"
 #include "state/info.h"

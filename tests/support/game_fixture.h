@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/automation/call_log.h"
+#include "platform/automation/recording_audio.h"
+#include "platform/automation/recording_host.h"
 #include "platform/clock.h"
 #include "platform/engine/scene.h"
-#include "platform/headless/call_log.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/store/settings_store.h"

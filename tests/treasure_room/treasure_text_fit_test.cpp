@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/asset_locator.h"
+#include "platform/desktop/asset_locator.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "support/temp_folder.h"
 #include "treasure_room/treasure_table.h"

@@ -12,4 +12,15 @@ void AdvanceEngineFrame();
 // end counts as having reached it.
 constexpr double kTimeEpsilon = 1e-4;
 
+// The longest step a frame may take: after a stall (a dragged window, a slow disk) the game
+// moves on by this much instead of jumping.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+inline float FrameStep(double measuredSeconds) {
+  if (!(measuredSeconds > 0.0)) return 0.0f;
+  return static_cast<float>(measuredSeconds < kMaxFrameSeconds ? measuredSeconds
+                                                               : kMaxFrameSeconds);
+}
+
 }  // namespace dd

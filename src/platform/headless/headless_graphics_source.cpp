@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/headless/deferred_texture.h"
-#include "platform/headless/png_size.h"
+#include "platform/desktop/deferred_texture.h"
+#include "platform/desktop/png_size.h"
 #include "platform/log.h"
-#include "platform/web/common/text_layout.h"
+#include "platform/text/text_layout.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/desktop/asset_locator.h"
 #include "platform/engine/renderer.h"
-#include "platform/sdl/asset_locator.h"
-#include "platform/web/common/font_raster.h"
+#include "platform/text/font_raster.h"
 
 namespace dd {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/sdl/asset_locator.h"
+#include "platform/desktop/asset_locator.h"
 
 namespace dd {
 

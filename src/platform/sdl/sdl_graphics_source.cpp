@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/headless/png_size.h"
+#include "platform/desktop/png_size.h"
 #include "platform/log.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_texture.h"

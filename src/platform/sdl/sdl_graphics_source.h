@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/asset_locator.h"
 #include "platform/engine/renderer.h"
-#include "platform/sdl/asset_locator.h"
 #include "platform/sdl/text_raster.h"
 
 namespace dd {

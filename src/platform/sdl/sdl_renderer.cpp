@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/design_mapping.h"
+#include "platform/desktop/design_mapping.h"
 #include "platform/sdl/sdl_blend.h"
 #include "platform/sdl/sdl_texture.h"
 

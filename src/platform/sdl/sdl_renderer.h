@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/desktop/deferred_texture.h"
 #include "platform/engine/renderer.h"
-#include "platform/headless/deferred_texture.h"
 
 namespace dd {
 

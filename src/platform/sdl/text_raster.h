@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "platform/desktop/asset_locator.h"
 #include "platform/engine/renderer.h"
-#include "platform/sdl/asset_locator.h"
 
 namespace dd {
 

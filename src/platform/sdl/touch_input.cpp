@@ -1,6 +1,6 @@
 #include "platform/sdl/touch_input.h"
 
-#include "platform/sdl/design_mapping.h"
+#include "platform/desktop/design_mapping.h"
 
 namespace dd {
 

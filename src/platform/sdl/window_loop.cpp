@@ -7,10 +7,10 @@
 #include <malloc.h>
 #endif
 
+#include "platform/desktop/design_mapping.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
-#include "platform/sdl/design_mapping.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/key_input.h"
 #include "platform/sdl/sdl_graphics_source.h"

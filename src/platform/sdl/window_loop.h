@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/frame_clock.h"
 #include "platform/engine/key_touch.h"
 
 namespace dd {
@@ -34,17 +35,6 @@ struct WindowCallbacks {
   std::function<void()> soundKey;
   std::function<void()> speedKey;
 };
-
-// The longest step a frame may take: after a stall (a dragged window, a slow disk) the game
-// moves on by this much instead of jumping.
-constexpr double kMaxFrameSeconds = 0.1;
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-inline float FrameStep(double measuredSeconds) {
-  if (!(measuredSeconds > 0.0)) return 0.0f;
-  return static_cast<float>(measuredSeconds < kMaxFrameSeconds ? measuredSeconds
-                                                               : kMaxFrameSeconds);
-}
 
 // Opens a resizable window and runs the director at 60 frames a second, each frame the game
 // speed's number of steps, until the window is closed. Returns the exit status: 0, or 1 when no

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/audio.h"
-#include "platform/headless/call_log.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/automation/call_log.h"
+#include "platform/automation/recording_audio.h"
 
 namespace dd::web {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "platform/web/common/text_layout.h"
+#include "platform/text/text_layout.h"
 #include "platform/web/gl_renderer.h"
 
 #define STB_IMAGE_IMPLEMENTATION

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/renderer.h"
-#include "platform/web/common/font_raster.h"
+#include "platform/text/font_raster.h"
 
 namespace dd::web {
 

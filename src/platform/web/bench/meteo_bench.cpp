@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "dungeon/map_layer.h"
 #include "meteo_storm_setup.h"
+#include "platform/automation/call_log.h"
+#include "platform/automation/recording_audio.h"
+#include "platform/automation/recording_host.h"
 #include "platform/clock.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/call_log.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_host.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/store/memory_store.h"
@@ -61,8 +61,7 @@ class RecordingRenderer final : public Renderer {
   void DrawQuad(const Texture* texture, const Quad& quad, Color4B color, BlendFunc blend) override {
     const auto* ours = dynamic_cast<const GlTexture*>(texture);
     quads_.push_back({quad, color, blend, ours ? static_cast<int>(ours->Id()) : 0,
-                      ours ? ours->Width() : 1, ours ? ours->Height() : 1,
-                      names_.NameOf(texture)});
+                      ours ? ours->Width() : 1, ours ? ours->Height() : 1, names_.NameOf(texture)});
     gl_.DrawQuad(texture, quad, color, blend);
   }
   void EndFrame() override { gl_.EndFrame(); }
@@ -145,14 +144,15 @@ EMSCRIPTEN_KEEPALIVE const char* dd_bench_report() {
   const auto at = [&](double q) {
     return ms.empty() ? 0.0 : ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
   };
-  nlohmann::json out = {{"frames", ms.size()},
-                        {"meanMs", ms.empty() ? 0.0 : sum / static_cast<double>(ms.size())},
-                        {"medianMs", at(0.5)},
-                        {"p95Ms", at(0.95)},
-                        {"maxMs", ms.empty() ? 0.0 : ms.back()},
-                        {"stepMeanMs", ms.empty() ? 0.0 : b.stepMs / static_cast<double>(ms.size())},
-                        {"quads", b.recorder->QuadsJson().size()},
-                        {"drawCalls", b.stage.Renderer().DrawCalls()}};
+  nlohmann::json out = {
+      {"frames", ms.size()},
+      {"meanMs", ms.empty() ? 0.0 : sum / static_cast<double>(ms.size())},
+      {"medianMs", at(0.5)},
+      {"p95Ms", at(0.95)},
+      {"maxMs", ms.empty() ? 0.0 : ms.back()},
+      {"stepMeanMs", ms.empty() ? 0.0 : b.stepMs / static_cast<double>(ms.size())},
+      {"quads", b.recorder->QuadsJson().size()},
+      {"drawCalls", b.stage.Renderer().DrawCalls()}};
   b.report = out.dump();
   return b.report.c_str();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/asset_locator.h"
+#include "platform/desktop/asset_locator.h"
 #include "platform/sdl/sdl_graphics_source.h"
 #include "platform/sdl/sdl_renderer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/web/common/font_raster.h"
+#include "platform/text/font_raster.h"
 
 #include <algorithm>
 #include <cstdlib>

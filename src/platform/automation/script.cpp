@@ -1,4 +1,4 @@
-#include "platform/headless/script.h"
+#include "platform/automation/script.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/sdl/design_mapping.h"
+#include "platform/desktop/design_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/headless/automation_json.h"
+#include "platform/automation/automation_json.h"
 
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/offscreen_canvas.h"
+#include "platform/sdl/offscreen_canvas.h"
 
 #include <SDL_image.h>
 

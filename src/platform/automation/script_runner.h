@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/automation/call_log.h"
+#include "platform/automation/script.h"
 #include "platform/clock.h"
-#include "platform/headless/call_log.h"
-#include "platform/headless/script.h"
 
 namespace dd {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/audio.h"
-#include "platform/headless/call_log.h"
+#include "platform/automation/call_log.h"
 
 namespace dd {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/call_log.h"
+#include "platform/automation/call_log.h"
 
 #include <algorithm>
 #include <utility>

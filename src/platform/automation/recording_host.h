@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless/call_log.h"
+#include "platform/automation/call_log.h"
 #include "platform/host.h"
 
 namespace dd {

@@ -1,4 +1,4 @@
-#include "platform/headless/png_size.h"
+#include "platform/desktop/png_size.h"
 
 #include <cstdio>
 #include <cstring>

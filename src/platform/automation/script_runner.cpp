@@ -1,9 +1,9 @@
-#include "platform/headless/script_runner.h"
+#include "platform/automation/script_runner.h"
 
 #include <ostream>
 
+#include "platform/automation/automation_json.h"
 #include "platform/engine/director.h"
-#include "platform/headless/automation_json.h"
 
 namespace dd {
 

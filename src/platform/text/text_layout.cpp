@@ -1,4 +1,4 @@
-#include "platform/web/common/text_layout.h"
+#include "platform/text/text_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/automation/call_log.h"
 #include "platform/clock.h"
-#include "platform/headless/call_log.h"
 
 namespace dd {
 

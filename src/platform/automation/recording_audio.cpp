@@ -1,4 +1,4 @@
-#include "platform/headless/recording_audio.h"
+#include "platform/automation/recording_audio.h"
 
 namespace dd {
 

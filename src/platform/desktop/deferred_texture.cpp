@@ -1,4 +1,4 @@
-#include "platform/headless/deferred_texture.h"
+#include "platform/desktop/deferred_texture.h"
 
 namespace dd {
 
