@@ -33,6 +33,7 @@ function PuppeteerPage(page) {
     reload: () => page.reload(),
     click: (css) => page.click(css),
     upload: async (css, file) => (await page.$(css)).uploadFile(file),
+    press: (key) => page.keyboard.press(key),
   };
 }
 

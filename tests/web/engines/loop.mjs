@@ -1,7 +1,7 @@
 // The page loop every engine must play: title → prologue → hub → a throw with touches, a reload
 // that keeps the save, and an export that imports again into another save. `Launch(folder)`
 // starts the engine and gives { name, page, downloads, close }; its page offers evaluate,
-// touchscreen.tap, goto, reload, click and upload.
+// touchscreen.tap, goto, reload, click, upload and press (a key). The desktop's keys play too.
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -93,6 +93,21 @@ export function EngineLoop(Launch) {
       assert.deepEqual(SaveRows(copied), rows);
       await Tap(page, 160, 300);
       await WaitState(page, "the hub of the imported save", InScene("RankScene"), 8);
+    });
+
+    it("leaves the title on Space, as the desktop does", async () => {
+      const { page, server } = run;
+      await page.goto(server.url + "?save=keys&epoch=1000000");
+      await WaitReady(page);
+      // A key pressed before the rest of the assets are written is lost, unlike a touch, which
+      // waits for them; until the page holds keys as it holds touches, the press waits too: for
+      // the download, and a moment for the page to write it.
+      await Until(page, "the rest of the assets", () =>
+        performance.getEntriesByType("resource").some((entry) => entry.name.includes("/assets/rest.pack")),
+      );
+      await Sleep(1000);
+      await page.press(" ");
+      await WaitState(page, "the prologue", InScene("OpeningScene"));
     });
   });
 }

@@ -1,6 +1,6 @@
 // A page driven through WebDriver classic: plain HTTP to the driver, offering what the shared
 // helpers ask of a page (evaluate, touchscreen.tap) and what the engine runs add (goto, reload,
-// click, upload).
+// click, upload, press).
 
 const kElement = "element-6066-11e4-a52e-4f735466cecf";
 
@@ -57,6 +57,13 @@ export class WebDriverPage {
   // Picks `file` in the file input `css`, as a player choosing it in the browser's dialog.
   async upload(css, file) {
     await this.#Do("POST", `/element/${await this.#Find(css)}/value`, { text: file });
+  }
+
+  // Presses and lets go of `key`, a character or a WebDriver key code.
+  press(key) {
+    return this.#Do("POST", "/actions", {
+      actions: [{ type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] }],
+    });
   }
 
   #Tap(x, y, pointerType) {
