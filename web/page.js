@@ -119,6 +119,9 @@ function ReadParameters() {
   return { save, args, hold: query.has("hold") };
 }
 
+// Lets the browser draw and answer the player between two long steps of the start.
+const Breathe = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 function LoadScript(bytes) {
   const url = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
   return new Promise((resolve, reject) => {
@@ -194,6 +197,7 @@ async function Start() {
     Fail(`The save library could not start, so the game cannot keep a save: ${e.message}`, { reload: true });
     return;
   }
+  await Breathe();
   let keep = null;
   const opened = SaveStore.Open(sqlite3, save, window.localStorage, (id, text) => messages.Show(id, text));
   if (opened.error) {
@@ -214,6 +218,7 @@ async function Start() {
   const [script, wasm, title] = await Promise.all([downloads.gameScript, downloads.gameWasm, downloads.title]);
   try {
     await LoadScript(script);
+    await Breathe();
     const module = {
       canvas,
       arguments: args,
