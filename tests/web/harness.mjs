@@ -71,7 +71,8 @@ export function BrowserPath(program, override) {
   }
 }
 
-export function Launch() {
+// `extra` switches are added to Chromium's command line (such as one taking WebGL away).
+export function Launch(extra = []) {
   return chromium.launch({
     executablePath: BrowserPath("chromium", "DD_CHROMIUM"),
     headless: true,
@@ -83,6 +84,7 @@ export function Launch() {
       "--disable-component-update",
       "--disable-sync",
       "--no-first-run",
+      ...extra,
     ],
   });
 }

@@ -1,10 +1,11 @@
 // The page's start as a player meets it: a loading bar that rises on a slow line, a download that
-// fails and starts on Try again, the desktop's keys, a save the browser is asked to keep,
-// and an import that says so after the page starts again from it.
+// fails and starts on Try again, words for a browser without WebGL, the desktop's keys, sound
+// that stops with a hidden page, a save the browser is asked to keep, and an import that says
+// so after the page starts again from it.
 
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { Launch, OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
 import { DesktopSave } from "./save_files.mjs";
 import { InScene, WaitState } from "./touch.mjs";
 
@@ -72,16 +73,72 @@ describe("page start", () => {
     await context.close();
   });
 
-  it("plays the desktop's keys: Space leaves the title, and is the page's own on its buttons", async () => {
+  it("plays the desktop's keys: Space leaves the title, even before the rest of the game is in", async () => {
     const context = await site.browser.newContext(kPhone);
+    // The rest comes late, so the key is pressed while it is still on its way.
+    await context.route(/\/assets\/rest\.pack/, async (route) => {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await route.continue();
+    });
     const page = await OpenGame(context, site.server.url, "?save=keys");
+    assert.equal(await page.$eval("#loading", (bar) => bar.hidden), true);
+    await page.keyboard.press("Space");
+    await page.waitForSelector("#loading.over-game:not([hidden])");
+    await WaitState(page, "the prologue", InScene("OpeningScene"));
+    await context.close();
+  });
+
+  it("leaves Space to the page's own button that has the focus", async () => {
+    const context = await site.browser.newContext(kPhone);
+    const page = await OpenGame(context, site.server.url, "?save=focus");
     await page.focus("#export");
     await page.keyboard.press("Space");
     await page.waitForTimeout(300);
     assert.equal((await page.evaluate(() => window.diceDelve.state())).scene, "LoadingLayer");
-    await page.evaluate(() => document.activeElement.blur());
-    await page.keyboard.press("Space");
-    await WaitState(page, "the prologue", InScene("OpeningScene"));
+    await context.close();
+  });
+
+  it("says what is missing and what to try when the browser gives no WebGL", async () => {
+    const browser = await Launch(["--disable-3d-apis"]);
+    try {
+      const page = await (await browser.newContext(kPhone)).newPage();
+      await page.goto(site.server.url + "?save=nogl");
+      await page.waitForSelector("#fault:not([hidden])");
+      assert.match(await page.textContent("#fault"), /draws with WebGL.*hardware acceleration.*another browser/s);
+      assert.equal(await page.evaluate(() => window.diceDelve.ready.then(() => "started", () => "refused")), "refused");
+    } finally {
+      await browser.close();
+    }
+  });
+
+  it("holds the sound while the page is hidden and plays it again when shown", async () => {
+    const context = await site.browser.newContext(kPhone);
+    await context.addInitScript(() => {
+      const Original = window.AudioContext;
+      window.ddContexts = [];
+      window.AudioContext = class extends Original {
+        constructor(...args) {
+          super(...args);
+          window.ddContexts.push(this);
+        }
+      };
+    });
+    const page = await OpenGame(context, site.server.url, "?save=hidden-sound");
+    // Sound starts at the first touch, as browsers want.
+    await page.touchscreen.tap(5, 5);
+    const state = () => page.evaluate(() => window.ddContexts[0].state);
+    await page.waitForFunction(() => window.ddContexts[0].state === "running");
+    const show = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    await show(true);
+    await page.waitForFunction(() => window.ddContexts[0].state === "suspended");
+    await show(false);
+    await page.waitForFunction(() => window.ddContexts[0].state === "running");
+    assert.equal(await state(), "running");
     await context.close();
   });
 

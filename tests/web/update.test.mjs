@@ -3,25 +3,13 @@
 // it in the band and restarts into it at the player's touch.
 
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { it } from "node:test";
-import { OpenGame, PageMessages, Serve, UseSite, WaitReady, kPhone, kRepo, kSite } from "./harness.mjs";
+import { PutUp, SecondBuild } from "./deploy.mjs";
+import { OpenGame, PageMessages, Serve, UseSite, WaitReady, kPhone, kSite } from "./harness.mjs";
 
 const site = UseSite();
-
-// A second build of the site: the same game with one picture's bytes changed, assembled as
-// web_page.sh assembles it.
-function SecondBuild(folder) {
-  const pack = path.join(folder, "pack");
-  fs.cpSync(path.join(kRepo, "build-web/pack"), pack, { recursive: true });
-  // Bytes after a PNG's end change its file, not its picture.
-  fs.appendFileSync(path.join(pack, "img_cha_01_02(256x256).png"), Buffer.from("second build"));
-  const built = path.join(folder, "b");
-  execFileSync("node", [path.join(kRepo, "scripts/assemble_page.mjs"), built, path.join(kRepo, "build/assets"), pack]);
-  return built;
-}
 
 const Version = (page) => page.evaluate(() => window.diceDelve.version);
 
@@ -53,7 +41,7 @@ async function WatchWorkers(context, page) {
 it("never serves a half-put-up build, and offers the whole one at a later visit", async () => {
   const served = path.join(site.folder, "served");
   fs.cpSync(kSite, served, { recursive: true });
-  const second = SecondBuild(site.folder);
+  const { folder: second, version: next } = SecondBuild(site.folder);
   const server = await Serve(served);
   try {
     const context = await site.browser.newContext(kPhone);
@@ -63,12 +51,7 @@ it("never serves a half-put-up build, and offers the whole one at a later visit"
     await page.waitForFunction(() => navigator.serviceWorker.controller);
 
     // The new page, worker and game are up; the rest of the assets are still the old ones.
-    for (const file of fs.readdirSync(second, { recursive: true })) {
-      const from = path.join(second, file);
-      if (fs.statSync(from).isDirectory() || file === path.join("assets", "rest.pack")) continue;
-      fs.mkdirSync(path.dirname(path.join(served, file)), { recursive: true });
-      fs.copyFileSync(from, path.join(served, file));
-    }
+    PutUp(second, served, [path.join("assets", "rest.pack")]);
     await Visit(page);
     await WorkersUntil("the new worker to turn the half build away", (states) => states.includes("redundant"));
     assert.equal(await Version(page), first, "the old build runs whole");
@@ -76,13 +59,12 @@ it("never serves a half-put-up build, and offers the whole one at a later visit"
     await Visit(page);
     assert.equal(await Version(page), first);
 
-    fs.copyFileSync(path.join(second, "assets/rest.pack"), path.join(served, "assets/rest.pack"));
+    PutUp(second, served);
     await Visit(page);
     await page.waitForSelector('#messages [data-id="update"] button.action', { timeout: 120000 });
     assert.equal(await Version(page), first, "nothing restarts before the player asks");
     await Promise.all([page.waitForEvent("load"), page.tap('#messages [data-id="update"] button.action')]);
     await WaitReady(page);
-    const next = JSON.parse(fs.readFileSync(path.join(second, "build.json"), "utf8")).version;
     assert.equal(await Version(page), next);
     assert.notEqual(next, first);
     // The build before stays cached for a page still running it.

@@ -72,9 +72,15 @@ struct Session {
   SingleTouch touch;
   KeyTouches keys;
   // Until the page has written the rest of the pictures and sounds (it streams them while the
-  // title plays), the player's touches wait with them, and the page shows how far they are.
+  // title plays), the player's touches and keys wait with them, in order, and the page shows
+  // how far they are.
+  struct Input {
+    std::optional<TouchChange> touch;  // a key's press or release otherwise
+    Key key = Key::kMain;
+    bool pressed = false;
+  };
   bool restArrived = false;
-  std::vector<TouchChange> waiting;
+  std::vector<Input> waiting;
   // Held (Module.ddHold): the game steps only when the page asks, by whole frames of 1/60 s on
   // a virtual clock, exactly as a headless run does; the page still draws every frame.
   std::unique_ptr<VirtualClock> heldClock;
@@ -95,19 +101,37 @@ struct Session {
 
 Session* g_session = nullptr;
 
+// True when the input has to wait for the rest of the assets (it is kept to be played then).
+bool Waits(Session& s, const Session::Input& input) {
+  if (s.restArrived) return false;
+  if (s.waiting.empty()) EM_ASM({ Module.ddWaitForRest(); });
+  s.waiting.push_back(input);
+  return true;
+}
+
 void Deliver(Session& s, const std::optional<TouchChange>& change) {
-  if (!change) return;
-  if (!s.restArrived) {
-    if (s.waiting.empty()) EM_ASM({ Module.ddWaitForRest(); });
-    s.waiting.push_back(*change);
-    return;
-  }
+  if (!change || Waits(s, {change})) return;
   // One touch at a time: the pointer waits while a key holds a button down.
   if (!s.keys.Down()) s.director->Touch(change->phase, change->point);
 }
 
-// A key stands for a touch on the screen's own button, as on the desktop; F11 is the page's
-// full screen. Keys typed into the page's own buttons are theirs.
+// A game key as on the desktop: a touch on the screen's own button while it is held, or the
+// sound or speed switch where the screen has no such button.
+void PlayKey(Session& s, Key key, bool pressed) {
+  if (Waits(s, {std::nullopt, key, pressed})) return;
+  if (!pressed) {
+    s.keys.Release(*s.director, key);
+    return;
+  }
+  if (s.touch.Held() || s.keys.Down()) return;
+  Scene* running = s.director->RunningScene();
+  const KeyTarget target = running ? ScreenKeyTarget(*running, key) : std::nullopt;
+  if (s.keys.Press(*s.director, key, target)) return;
+  if (key == Key::kSound) SwitchSoundByKey();
+  if (key == Key::kSpeed) StepSpeedByKey();
+}
+
+// F11 is the page's full screen. Keys typed into the page's own buttons are theirs.
 EM_JS(int, dd_page_has_focus, (), {
   var focused = document.activeElement;
   return focused && focused.closest && focused.closest("button, input, a") ? 1 : 0;
@@ -119,7 +143,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
   const KeyMeaning meaning = DomKeyMeaning(event->key, event->code, modifier);
   if (!meaning.game && !meaning.fullscreen) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_KEYUP) {
-    if (meaning.game) s.keys.Release(*s.director, *meaning.game);
+    if (meaning.game) PlayKey(s, *meaning.game, false);
     return EM_TRUE;
   }
   if (dd_page_has_focus()) return EM_FALSE;
@@ -128,16 +152,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
     EM_ASM({ Module.ddToggleFullscreen(); });
     return EM_TRUE;
   }
-  if (!s.restArrived) {
-    EM_ASM({ Module.ddWaitForRest(); });
-    return EM_TRUE;
-  }
-  if (s.touch.Held() || s.keys.Down()) return EM_TRUE;
-  Scene* running = s.director->RunningScene();
-  const KeyTarget target = running ? ScreenKeyTarget(*running, *meaning.game) : std::nullopt;
-  if (s.keys.Press(*s.director, *meaning.game, target)) return EM_TRUE;
-  if (*meaning.game == Key::kSound) SwitchSoundByKey();
-  if (*meaning.game == Key::kSpeed) StepSpeedByKey();
+  PlayKey(s, *meaning.game, true);
   return EM_TRUE;
 }
 
@@ -339,9 +354,15 @@ EMSCRIPTEN_KEEPALIVE void dd_web_rest_arrived() {
   if (!s || s->restArrived) return;
   s->restArrived = true;
   s->audio->RestArrived();
-  std::vector<dd::web::TouchChange> waiting;
+  std::vector<dd::web::Session::Input> waiting;
   waiting.swap(s->waiting);
-  for (const dd::web::TouchChange& change : waiting) dd::web::Deliver(*s, change);
+  for (const dd::web::Session::Input& input : waiting) {
+    if (input.touch) {
+      dd::web::Deliver(*s, input.touch);
+    } else {
+      dd::web::PlayKey(*s, input.key, input.pressed);
+    }
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dd_web_events() {
