@@ -14,9 +14,9 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_graphics_source.h"
-#include "platform/store/memory_store.h"
 
 namespace dd::bench {
 

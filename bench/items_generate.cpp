@@ -3,8 +3,8 @@
 #include "items/item_generator.h"
 #include "items/item_rebuild.h"
 #include "items/item_storage.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/store/memory_store.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "characters/player_stats.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/store/memory_store.h"
 #include "shop/party_rules.h"
 #include "shop/shop_goods.h"
 #include "shop/treasure_box.h"

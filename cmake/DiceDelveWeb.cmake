@@ -4,17 +4,12 @@
 set(DD_NATIVE_ASSETS ${CMAKE_SOURCE_DIR}/build/assets CACHE PATH
   "The asset folder of a native build, packed into the site")
 
-dd_library(dd_web DIRS src/platform/web EXCLUDE src/platform/web/web_main.cpp
-  LINKS dd_scenes dd_game dd_automation dd_text dd_web_common dd_memory_store dd_engine dd_stb)
-# The desktop's key table, read by the page's keys too (emscripten has SDL's key codes).
-target_sources(dd_web PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/sdl/key_input.cpp)
-add_executable(dice-delve src/platform/web/web_main.cpp)
+dd_library(dd_web DIRS src/platform/web
+  LINKS dd_automation dd_text dd_input dd_web_common dd_engine dd_stb)
+add_executable(dice-delve src/app/web/web_main.cpp)
 set_target_properties(dice-delve PROPERTIES SUFFIX ".js")
-target_link_libraries(dice-delve PRIVATE dd_web)
+target_link_libraries(dice-delve PRIVATE dd_web dd_scenes dd_game)
 dd_strict(dice-delve)
-if(EXISTS ${CMAKE_SOURCE_DIR}/src/platform/web/web_store.cpp)
-  target_compile_definitions(dice-delve PRIVATE DD_WEB_STORE=1)
-endif()
 
 # The packed asset folder: pictures and the font as they are, effects as WAV, music as MP3
 # (every browser decodes it; the desktop keeps its own files).
@@ -41,10 +36,10 @@ target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
   -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames,_dd_web_draws,_dd_web_redraw,_dd_web_rest_arrived)
 
 # The benchmark page's module: the busiest battle frame on the real renderer (see
-# src/platform/web/bench/); it loads the site's packed assets.
-add_executable(dice-delve-bench src/platform/web/bench/meteo_bench.cpp)
+# bench/web/); it loads the site's packed assets.
+add_executable(dice-delve-bench bench/web/meteo_bench.cpp)
 set_target_properties(dice-delve-bench PROPERTIES SUFFIX ".js")
-target_link_libraries(dice-delve-bench PRIVATE dd_web)
+target_link_libraries(dice-delve-bench PRIVATE dd_web dd_game)
 target_include_directories(dice-delve-bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 dd_strict(dice-delve-bench)
 add_dependencies(dice-delve-bench dd_web_pack)
@@ -55,7 +50,7 @@ target_link_options(dice-delve-bench PRIVATE ${DD_WEB_LINK_OPTIONS} --preload-fi
 # package file keeps node from reading emcc's output as an ES module, which the repository's
 # own package file would make it.
 file(WRITE ${CMAKE_BINARY_DIR}/package.json "{\"type\": \"commonjs\"}\n")
-add_executable(lrand48-draws src/platform/web/draw_check/lrand48_draws.cpp)
+add_executable(lrand48-draws tests/web/draw_check/lrand48_draws.cpp)
 set_target_properties(lrand48-draws PROPERTIES SUFFIX ".js")
 target_link_libraries(lrand48-draws PRIVATE dd_engine)
 target_link_options(lrand48-draws PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)

@@ -11,7 +11,7 @@ fi
 bench=build-web/bench
 rm -rf "$bench"
 mkdir -p "$bench"
-cp src/platform/web/bench/bench.html src/platform/web/bench/bare.html "$bench/"
+cp bench/web/bench.html bench/web/bare.html "$bench/"
 cp build-web/dice-delve-bench.js build-web/dice-delve-bench.wasm build-web/dice-delve-bench.data \
   "$bench/"
 port=8765
@@ -20,5 +20,5 @@ server=$!
 trap 'kill "$server"' EXIT
 sleep 1
 shots=${1:+$(realpath "$1")}
-node src/platform/web/bench/bench.mjs "http://127.0.0.1:$port/site/" \
+node bench/web/bench.mjs "http://127.0.0.1:$port/site/" \
   "http://127.0.0.1:$port/bench/" ${shots:+"$shots"}

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "characters/inventory_stats.h"
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/info.h"
 
 namespace dd {

@@ -7,7 +7,7 @@
 
 #include "characters/player_stats.h"
 #include "characters/roster.h"
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/info.h"
 
 namespace dd {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/info.h"
 #include "state/record_loader.h"
 #include "state/recording_store.h"

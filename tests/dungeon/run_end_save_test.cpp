@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/data_keys.h"
 #include "state/recording_store.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/data_keys.h"
 #include "state/recording_store.h"
 

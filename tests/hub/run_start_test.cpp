@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hub/dungeon_progress.h"
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/data_keys.h"
 #include "state/equipment_keys.h"
 #include "state/recording_store.h"

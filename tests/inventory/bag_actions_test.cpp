@@ -9,7 +9,7 @@
 
 #include "inventory/item_values.h"
 #include "items/item_rebuild.h"
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/data_keys.h"
 #include "state/equipment_keys.h"
 #include "state/equipment_record.h"

@@ -7,9 +7,9 @@
 #include "items/item_pictures.h"
 #include "items/item_printing.h"
 #include "platform/clock.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "platform/store/memory_store.h"
 #include "state/info.h"
 #include "support/fake_graphics.h"
 

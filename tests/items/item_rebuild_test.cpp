@@ -5,8 +5,8 @@
 #include "items/item_printing.h"
 #include "items/item_rebuild.h"
 #include "items/item_storage.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/store/memory_store.h"
 #include "state/recording_store.h"
 
 namespace dd {

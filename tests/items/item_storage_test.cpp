@@ -6,8 +6,8 @@
 #include "items/item_generator.h"
 #include "items/item_printing.h"
 #include "items/item_storage.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/store/memory_store.h"
 #include "state/recording_store.h"
 #include "store/store_fixture.h"
 

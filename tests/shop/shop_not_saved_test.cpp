@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "screen/save_notice.h"
 #include "shop/shop_goods.h"
 #include "shop_screen_fixture.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/equipment_record.h"
 #include "state/recording_store.h"
 

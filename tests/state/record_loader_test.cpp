@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "state/info.h"
 #include "state/record_loader.h"
 #include "state/recording_store.h"

@@ -10,8 +10,8 @@
 
 #include "inventory/item_values.h"
 #include "items/item_generator.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/store/memory_store.h"
 #include "state/equipment_record.h"
 #include "state/info.h"
 #include "state/record_loader.h"

@@ -9,7 +9,7 @@
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_state.h"
 #include "hub/option_settings.h"
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "shop/party_rules.h"
 #include "shop/shop_goods.h"
 #include "shop/treasure_box.h"

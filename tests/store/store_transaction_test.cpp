@@ -1,7 +1,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 #include "store/store_fixture.h"
 #include "support/faulty_disk.h"
 

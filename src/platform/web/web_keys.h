@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/key_input.h"
+#include "platform/input/key_input.h"
 
 namespace dd::web {
 

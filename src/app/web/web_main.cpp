@@ -22,20 +22,18 @@
 #include "platform/engine/key_touch.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "platform/store/memory_store.h"
 #include "platform/web/common/page_arguments.h"
 #include "platform/web/common/single_touch.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_stage.h"
+#include "platform/web/web_store.h"
 #include "screen/save_notice.h"
 #include "state/game_speed.h"
 #include "state/info.h"
-#if DD_WEB_STORE
-#include "platform/web/web_store.h"
-#endif
 
 namespace dd::web {
 namespace {
@@ -238,9 +236,7 @@ void Frame(void* data) {
 }
 
 std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
-#if DD_WEB_STORE
   if (std::unique_ptr<KeyValueStore> store = OpenWebStore(save)) return store;
-#endif
   LogWarning("no browser save: '" + save + "' lasts only until the page closes");
   return std::make_unique<MemoryStore>();
 }

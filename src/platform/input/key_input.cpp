@@ -1,4 +1,4 @@
-#include "platform/sdl/key_input.h"
+#include "platform/input/key_input.h"
 
 namespace dd {
 

@@ -1,4 +1,4 @@
-#include "platform/store/memory_store.h"
+#include "platform/memory_store.h"
 
 #include <climits>
 #include <cstdlib>

@@ -17,9 +17,9 @@
 #include "platform/automation/recording_host.h"
 #include "platform/clock.h"
 #include "platform/engine/engine.h"
+#include "platform/memory_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "platform/store/memory_store.h"
 #include "platform/web/gl_renderer.h"
 #include "platform/web/web_stage.h"
 
