@@ -99,13 +99,7 @@ export function EngineLoop(Launch) {
       const { page, server } = run;
       await page.goto(server.url + "?save=keys&epoch=1000000");
       await WaitReady(page);
-      // A key pressed before the rest of the assets are written is lost, unlike a touch, which
-      // waits for them; until the page holds keys as it holds touches, the press waits too: for
-      // the download, and a moment for the page to write it.
-      await Until(page, "the rest of the assets", () =>
-        performance.getEntriesByType("resource").some((entry) => entry.name.includes("/assets/rest.pack")),
-      );
-      await Sleep(1000);
+      // Pressed at once: a key before the rest of the assets have arrived waits for them.
       await page.press(" ");
       await WaitState(page, "the prologue", InScene("OpeningScene"));
     });
