@@ -33,6 +33,7 @@ set(DD_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,cwrap,FS
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1)
 target_link_options(dice-delve PRIVATE ${DD_WEB_LINK_OPTIONS}
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall,cwrap,FS,callMain
   -sEXPORTED_FUNCTIONS=_main,_dd_web_state,_dd_web_events,_dd_web_frames,_dd_web_draws,_dd_web_redraw,_dd_web_rest_arrived)
 
 # The benchmark page's module: the busiest battle frame on the real renderer (see

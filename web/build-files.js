@@ -10,12 +10,35 @@ export function ReadBuild(doc = document) {
   return JSON.parse(element.textContent);
 }
 
-// Writes a pack's files into the game's file system, where its pictures and sounds are read.
-export function WritePack(fs, pack, bytes) {
-  if (!fs.analyzePath(kAssetFolder).exists) fs.mkdir(kAssetFolder);
+// Each file of a pack: its name and where its bytes lie in the pack.
+function* PackFiles(pack) {
   let at = 0;
   for (const [name, size] of pack.files) {
-    fs.writeFile(`${kAssetFolder}/${name}`, bytes.subarray(at, at + size));
+    yield { path: `${kAssetFolder}/${name}`, from: at, to: at + size };
     at += size;
+  }
+}
+
+function MakeFolder(fs) {
+  if (!fs.analyzePath(kAssetFolder).exists) fs.mkdir(kAssetFolder);
+}
+
+// Writes a pack's files into the game's file system, where its pictures and sounds are read.
+export function WritePack(fs, pack, bytes) {
+  MakeFolder(fs);
+  for (const file of PackFiles(pack)) fs.writeFile(file.path, bytes.subarray(file.from, file.to));
+}
+
+// The same, a megabyte or so at a time, letting the game draw its frames in between.
+export async function WritePackGently(fs, pack, bytes, pause) {
+  MakeFolder(fs);
+  let written = 0;
+  for (const file of PackFiles(pack)) {
+    fs.writeFile(file.path, bytes.subarray(file.from, file.to));
+    written += file.to - file.from;
+    if (written >= 1 << 20) {
+      written = 0;
+      await pause();
+    }
   }
 }

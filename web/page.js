@@ -11,7 +11,7 @@ import { FetchWithRetry, HideLoading, LoadingOverGame, ShowFault, ShowLoading } 
 import { HoldSaveLock } from "./save-lock.js";
 import { KeepSave } from "./keep-save.js";
 import { WatchForUpdates } from "./updates.js";
-import { ReadBuild, WritePack } from "./build-files.js";
+import { ReadBuild, WritePack, WritePackGently } from "./build-files.js";
 import { StartFailure } from "./start-failure.js";
 
 const canvas = document.getElementById("stage");
@@ -165,8 +165,8 @@ function StreamRest() {
     restProgress = done;
     if (waitingForRest) ShowLoading(done, "Loading the rest of the game…");
   });
-  return FetchWithRetry(build.packs.rest, progress).then((bytes) => {
-    WritePack(game.FS, build.packs.rest, bytes);
+  return FetchWithRetry(build.packs.rest, progress).then(async (bytes) => {
+    await WritePackGently(game.FS, build.packs.rest, bytes, Breathe);
     restArrived = true;
     HideLoading();
     game._dd_web_rest_arrived();
@@ -221,7 +221,7 @@ async function Start() {
     await Breathe();
     const module = {
       canvas,
-      arguments: args,
+      noInitialRun: true,
       ddSave: store,
       ddHold: hold,
       ddMaxPixelRatio: window.ddMaxPixelRatio || 2,
@@ -246,8 +246,11 @@ async function Start() {
       printErr: (text) => console.warn(text),
     };
     game = module;
-    // The factory hands back the same object once the runtime is up.
+    // The factory hands back the same object once the runtime is up; the game starts in a task
+    // of its own.
     game = await window.createDiceDelve(module);
+    await Breathe();
+    game.callMain(args);
   } catch (e) {
     Fail(`The game could not start: ${e.message || e}. Reload the page to try again.`, { reload: true });
   }
