@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/start_up.h"
 #include "platform/automation/recording_audio.h"
 #include "platform/automation/recording_host.h"

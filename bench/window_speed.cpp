@@ -15,8 +15,8 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
-#include "app/run_window.h"
+#include "app/game/game_hooks.h"
+#include "app/window/run_window.h"
 #include "own_display.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"

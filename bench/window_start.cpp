@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
-#include "app/run_window.h"
+#include "app/game/game_hooks.h"
+#include "app/window/run_window.h"
 #include "own_display.h"
 
 extern char** environ;

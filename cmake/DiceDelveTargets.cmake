@@ -12,21 +12,21 @@ function(dd_strict target)
   endif()
 endfunction()
 
-# A library made of every .cpp below the given folders (not recursive into the folders of other
-# libraries), so adding a file needs no edit here; SOURCES adds single files of a shared folder.
-function(dd_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;EXCLUDE;LINKS" ${ARGN})
+# Every .cpp directly in the given folders of the source tree (not in their subfolders, which
+# are libraries of their own), so adding a file needs no edit here.
+function(dd_sources out)
   set(sources "")
-  foreach(file ${ARG_SOURCES})
-    list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
-  endforeach()
-  foreach(dir ${ARG_DIRS})
+  foreach(dir ${ARGN})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  foreach(ex ${ARG_EXCLUDE})
-    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
-  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library made of the sources of the given folders.
+function(dd_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  dd_sources(sources ${ARG_DIRS})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

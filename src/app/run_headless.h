@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "platform/engine/renderer.h"
 
 namespace dd {

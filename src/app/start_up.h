@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 

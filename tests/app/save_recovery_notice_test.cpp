@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/start_up.h"
 #include "platform/engine/label.h"
 #include "screen/save_notice.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_registry.h"
+#include "app/game/scene_registry.h"
 #include "autoplay/autoplay_session.h"
 #include "autoplay/store_census.h"
 #include "dungeon/map_layer.h"

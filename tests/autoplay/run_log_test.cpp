@@ -3,7 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include "autoplay/chart.h"
+#include "autoplay/chart/chart.h"
 #include "support/temp_folder.h"
 
 namespace dd {

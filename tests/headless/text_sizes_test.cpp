@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/run_headless.h"
 #include "app/start_up.h"
 #include "platform/desktop/asset_locator.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "items/item_generator.h"
 #include "platform/engine/director.h"
 #include "platform/random.h"

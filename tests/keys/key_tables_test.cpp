@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/start_up.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/start_up.h"
 #include "hub/rank_scene.h"
 #include "platform/engine/scene.h"

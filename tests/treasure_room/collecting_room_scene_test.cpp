@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_registry.h"
+#include "app/game/scene_registry.h"
 #include "platform/key_value_store.h"
 #include "state/data_keys.h"
 #include "support/game_fixture.h"

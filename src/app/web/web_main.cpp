@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "hub/switch_keys.h"
 #include "platform/automation/automation_json.h"
 #include "platform/automation/call_log.h"

@@ -1,4 +1,4 @@
-#include "app/scene_registry.h"
+#include "app/game/scene_registry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 
-#include "app/scene_registry.h"
+#include "app/game/scene_registry.h"
 #include "dungeon/map_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"

@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 #include "app/run_headless.h"
 #include "app/sdl_side.h"
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/run_window.h"
-#include "autoplay/chart.h"
+#include "app/window/run_window.h"
+#include "autoplay/chart/chart.h"
 #include "platform/sdl/offscreen_canvas.h"
 
 namespace dd {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/command_line.h"
-#include "app/game_hooks.h"
+#include "app/game/game_hooks.h"
 
 namespace dd {
 

@@ -1,4 +1,4 @@
-#include "autoplay/chart.h"
+#include "autoplay/chart/chart.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
