@@ -1,22 +1,25 @@
 // The game as a headless run holds it, with everything in memory and the log quiet: the virtual
-// clock, recorded audio and host calls, a store in memory, the real pictures, a script runner.
+// clock, recorded audio and host calls, a store in memory, pictures and text sized as `--headless`
+// sizes them (from file headers and the text layout, no pixels), a script runner.
 #pragma once
 
 #include <cstdint>
 #include <iostream>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/game/game_hooks.h"
 #include "app/start_up.h"
 #include "platform/automation/recording_audio.h"
 #include "platform/automation/recording_host.h"
 #include "platform/automation/script_runner.h"
+#include "platform/desktop/design_mapping.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/headless/headless_graphics_source.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/random.h"
-#include "platform/sdl/sdl_graphics_source.h"
 
 namespace dd::bench {
 
@@ -25,6 +28,8 @@ struct HeadlessGame {
 
   explicit HeadlessGame(std::int64_t epoch) : clock{epoch} {
     SetLogSink(Quiet);
+    const CommandLine defaults;
+    graphics.SetPixelScale(PixelsPerPoint(defaults.windowWidth, defaults.windowHeight));
     director.SetGraphicsSource(&graphics);
     director.RunWithScene(game->FirstScene());
   }
@@ -37,7 +42,7 @@ struct HeadlessGame {
   LibcRng rng;
   MemoryStore store;
   AssetLocator assets{AssetFolders("")};
-  SdlGraphicsSource graphics{assets};
+  HeadlessGraphicsSource graphics{assets};
   Director director;
   ServicesScope services{{&director, &audio, &host, &store, &clock, &rng}};
   std::unique_ptr<GameHooks> game = MakeGameHooks();
