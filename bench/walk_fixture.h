@@ -1,6 +1,7 @@
 // The dungeon walk kept going for as long as a benchmark runs: throws, hops and landings.
 #pragma once
 
+#include "autoplay/screen_places.h"
 #include "bench_support.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
@@ -33,8 +34,8 @@ struct Walk {
         layer->run.squaresMoved = 0;
         layer->run.progressShown = 0;
       }
-      director.Touch(TouchPhase::kBegan, {222, 58});
-      director.Touch(TouchPhase::kEnded, {222, 58});
+      director.Touch(TouchPhase::kBegan, places::kAction);
+      director.Touch(TouchPhase::kEnded, places::kAction);
     }
     director.Step(kFrame);
   }

@@ -2,6 +2,8 @@
 
 #include "dungeon/touch_areas.h"
 #include "platform/engine/geometry.h"
+#include "screen/stage.h"
+#include "shop/shop_touches.h"
 
 namespace dd::places {
 
@@ -21,15 +23,15 @@ constexpr Vec2 kResultBack{10, 10};
 constexpr Vec2 kAnywhere{160, 240};
 
 // The round back button in the top-left corner of the shop, the inventory and the treasure room.
-constexpr Vec2 kCornerBack{20, 463};
+constexpr Vec2 kCornerBack{kCornerBackArea.x + kCornerBackArea.width * 0.5f,
+                           kCornerBackArea.y + kCornerBackArea.height * 0.5f};
 
-// The shop's shelf: columns of goods and their rows, each cell 59 × 50 points.
-constexpr float kShelfColumnX[4] = {25, 95, 165, 235};
-constexpr float kShelfRowY[3] = {202, 139, 76};
+// The middle of a cell of the shop's shelf.
 constexpr Vec2 ShelfCell(int cell) {
   const int column = (cell - 1) / 3;
   const int row = (cell - 1) % 3;
-  return {kShelfColumnX[column] + 29.5f, kShelfRowY[row] + 25.0f};
+  return {kShelfColumnX[column] + kShelfCellWidth * 0.5f,
+          kShelfRowY[row] + kShelfCellHeight * 0.5f};
 }
 
 // A point of the inventory's bag between the item buttons, where a drag can start.

@@ -3,6 +3,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "screen/stage.h"
 #include "state/game_sound.h"
 
@@ -17,7 +18,7 @@ constexpr Rect kBombCell{210, 0, 105, 105};
 // The refusal of an item: a notice over the whole stage whose OK closes it as the event
 // notices close.
 void ShowItemNotice(MapLayer& layer, const std::string& text, bool centred) {
-  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(kStageWidth * 0.5f, kStageHeight * 0.5f);
   Sprite* box = layer.stage->AddChild(std::move(notice), 999, kNoticeTag);
   auto label = Label::Create(text, "Arial", 18, {210, 70},

@@ -8,6 +8,7 @@
 #include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "screen/stage.h"
 #include "state/game_sound.h"
 
@@ -99,7 +100,7 @@ void MapLayer::ChestOpenPointMessage() {
 }
 
 void MapLayer::ChestOpenEnd() {
-  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(kNoticeAt);
   Sprite* box = stage->AddChild(std::move(notice), 9999, kQuestionTag);
   auto text = Label::Create(kChestExitQuestion, "Arial", 16, {200, 100}, TextAlignH::kLeft);

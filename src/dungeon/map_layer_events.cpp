@@ -2,6 +2,7 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "dungeon/walk_services.h"
+#include "screen/notice_box.h"
 #include "screen/stage.h"
 #include "state/game_sound.h"
 
@@ -119,7 +120,7 @@ void MapLayer::FlashStage(EventFlash flash) {
 
 void MapLayer::ShowEventNotice(const std::vector<NoticeLine>& lines) {
   run.diceBusy = false;
-  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(kStageWidth * 0.5f, kStageHeight / 3);
   Node* box = stage->AddChild(std::move(notice), 2, kNoticeTag);
   for (const NoticeLine& line : lines) {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/engine/screen_scene.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 
@@ -32,7 +33,7 @@ const char* const kRunTextures[] = {
     "img_game_gauge_hp.png",
     "img_game_gauge_mp(181x24).png",
     "img_itembag_bg(480x362).png",
-    "img_popup_notice(190x140).png",
+    kNoticePicture,
     "font_no_common.png",
     "font_no_r27.png",
     "img_map01.png",

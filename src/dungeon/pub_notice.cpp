@@ -1,4 +1,5 @@
 #include "dungeon/pub_notice.h"
+#include "screen/notice_box.h"
 
 namespace dd {
 
@@ -10,7 +11,7 @@ constexpr float kTextSize = 16.0f;
 }  // namespace
 
 std::shared_ptr<Sprite> PubNoticeBox(Vec2 at) {
-  auto box = Sprite::Create("img_popup_notice(190x140).png");
+  auto box = Sprite::Create(kNoticePicture);
   box->SetPosition(at);
   return box;
 }

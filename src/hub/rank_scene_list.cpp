@@ -2,6 +2,7 @@
 #include "hub/rank_scene.h"
 #include "hub/run_start.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 
@@ -82,7 +83,7 @@ void RankScene::ShowBagNotice() {
   touches_.SetBagNoticeShown(true);
   g_Info.noticeOpen = true;
 
-  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  auto notice = Sprite::Create(kNoticePicture);
   notice->SetPosition(240, 400);
   // As wide as the game's other notices' texts and centred the same way: in a narrower box our
   // font needs a fourth line, which the box cuts off.

@@ -1,6 +1,7 @@
 #include "hub/option_settings.h"
 #include "hub/rank_scene.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "state/game_sound.h"
 #include "state/info.h"
 
@@ -26,7 +27,7 @@ void RankScene::CharacterReset() {
   PlayEffect(kClick);
   OptionMenu()->SetTouchEnabled(false);
 
-  auto notice = Sprite::Create("img_popup_notice(190x140).png");
+  auto notice = Sprite::Create(kNoticePicture);
   const Size pageSize = page->ContentSize();
   notice->SetPosition(pageSize.width * 0.5f, pageSize.height * 0.5f);
   auto text = Label::Create(kResetQuestion, "", 16, Size{240, 50}, TextAlignH::kCenter,

@@ -7,6 +7,7 @@
 #include "inventory/bag_actions.h"
 #include "items/item_equipment.h"
 #include "platform/engine/engine.h"
+#include "screen/stage.h"
 
 namespace dd {
 
@@ -23,7 +24,7 @@ class SceneInven : public Layer {
   static constexpr int kWornHighlightTag = 999;  // on board
   static constexpr int kNoticeTag = 0;           // on popupLayer
   // The back button's touch rectangle, in window points.
-  static constexpr Rect kBackArea{-5, 438, 50, 50};
+  static constexpr Rect kBackArea = kCornerBackArea;
 
   // A scene of class "SceneInven"; an inventory whose set-up failed leaves it empty.
   static std::shared_ptr<Scene> scene();

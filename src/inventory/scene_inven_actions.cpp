@@ -4,6 +4,7 @@
 #include "inventory/item_values.h"
 #include "inventory/scene_inven.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "screen/scene_switch.h"
 #include "state/game_sound.h"
 #include "state/info.h"
@@ -11,7 +12,6 @@
 namespace dd {
 namespace {
 
-constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
 constexpr Rect kOkCell{68, 0, 68, 46};
 constexpr Rect kOkPressedCell{68, 46, 68, 46};

@@ -7,12 +7,12 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/key_value_store.h"
+#include "screen/notice_box.h"
 #include "screen/stage.h"
 
 namespace dd {
 namespace {
 
-constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr const char* kButtonSheet = "img_btn_shop01(68x46).png";
 constexpr std::size_t kLongText = 48;
 // Above every layer a screen builds.

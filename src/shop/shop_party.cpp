@@ -4,6 +4,7 @@
 #include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "shop/party_rules.h"
 #include "shop/shop.h"
 #include "shop/shop_goods.h"
@@ -14,7 +15,6 @@ namespace dd {
 
 namespace {
 
-constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr int kTagSkillNotice = 16;
 
 // The skill-learned popup's texts are centred on their points. A name our font makes wider than

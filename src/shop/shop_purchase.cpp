@@ -1,5 +1,6 @@
 #include "platform/key_value_store.h"
 #include "platform/services.h"
+#include "screen/notice_box.h"
 #include "shop/shop.h"
 #include "shop/shop_goods.h"
 #include "state/game_sound.h"
@@ -9,7 +10,6 @@ namespace dd {
 
 namespace {
 
-constexpr const char* kNoticePicture = "img_popup_notice(190x140).png";
 constexpr const char* kButtonSheet = "img_btn_shop01(68x46).png";
 
 // Where a good's description sits in the popup and how much room it has.

@@ -1,22 +1,18 @@
 #include "shop/shop_touches.h"
+#include "screen/stage.h"
 
 namespace dd {
 
 namespace {
 
 const std::vector<ShopButtonEntry> kButtons = {
-    {ShopButton::kBack, {-5, 438, 50, 50}, 4, false},
+    {ShopButton::kBack, kCornerBackArea, 4, false},
     {ShopButton::kStart, {124, -40, 303, 86}, 0, false},
     {ShopButton::kBag, {-81, -42, 167, 88}, 2, false},
     {ShopButton::kLevelUp, {132, 336, 170, 30}, 6, false},
     {ShopButton::kCharacter, {132, 286, 80, 40}, 5, true},
     {ShopButton::kWaiting, {220, 286, 80, 40}, 31, true},
 };
-
-constexpr float kColumnX[] = {25, 95, 165, 235};
-constexpr float kRowY[] = {202, 139, 76};
-constexpr float kCellWidth = 59;
-constexpr float kCellHeight = 50;
 
 }  // namespace
 
@@ -31,7 +27,7 @@ const ShopButtonEntry& ShopButtonFor(ShopButton button) {
 int ShelfCellAt(float x, float y) {
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 3; ++row) {
-      const Rect rect{kColumnX[column], kRowY[row], kCellWidth, kCellHeight};
+      const Rect rect{kShelfColumnX[column], kShelfRowY[row], kShelfCellWidth, kShelfCellHeight};
       if (rect.Contains(x, y)) return column * 3 + row + 1;
     }
   }

@@ -1,5 +1,6 @@
 #include "treasure_room/room_touches.h"
 
+#include "screen/stage.h"
 #include "state/info.h"
 
 namespace dd {
@@ -20,7 +21,7 @@ int Row(int treasure) {
 
 const std::vector<RoomButtonEntry>& RoomButtons() {
   static const std::vector<RoomButtonEntry> kButtons = {
-      {RoomButton::kBack, {-5, 438, 50, 50}, 4, true},
+      {RoomButton::kBack, kCornerBackArea, 4, true},
       {RoomButton::kStart, {124, -40, 303, 86}, 0, true},
       {RoomButton::kBag, {-81, -42, 167, 88}, 2, true},
   };
