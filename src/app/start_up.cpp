@@ -3,12 +3,7 @@
 #include <cstdio>
 
 #include "app/executable_folder.h"
-#include "platform/engine/director.h"
-#include "platform/engine/scene.h"
 #include "platform/store/settings_store.h"
-#include "screen/save_notice.h"
-#include "state/game_speed.h"
-#include "state/info.h"
 #include "state/record_loader.h"
 
 namespace dd {
@@ -38,30 +33,8 @@ std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {
 
 bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& director,
                       std::string* error) {
-  if (KeyValueStore* store = Platform().store) LoadGameSpeed(g_Info, *store);
-  std::shared_ptr<Scene> scene;
-  if (options.startScene.empty()) {
-    scene = game.FirstScene();
-  } else {
-    game.LoadSavedGame();
-    if (options.dungeonLevel > 0) {
-      g_Info.Set_DungeonLv(options.dungeonLevel);
-      g_Info.Set_DungeonArea(options.dungeonArea);
-    } else if (options.startScene == "MapLayer") {
-      // The save holds no dungeon; a run named without one is a new game's first: level 1, area 1.
-      g_Info.Set_DungeonLv(1);
-      g_Info.Set_DungeonArea(1);
-    }
-    scene = game.BuildScene(options.startScene);
-  }
-  if (!scene) {
-    *error = "cannot build the scene " +
-             (options.startScene.empty() ? std::string("of the title") : options.startScene);
-    return false;
-  }
-  director.RunWithScene(std::move(scene));
-  if (KeyValueStore* store = Platform().store) WatchForFailedSaves(director, *store);
-  return true;
+  return LaunchScene({options.startScene, options.dungeonLevel, options.dungeonArea}, game,
+                     director, error);
 }
 
 }  // namespace dd

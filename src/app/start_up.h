@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game/game_hooks.h"
+#include "app/game/launch.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 

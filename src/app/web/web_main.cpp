@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game/game_hooks.h"
+#include "app/game/launch.h"
 #include "hub/switch_keys.h"
 #include "platform/automation/automation_json.h"
 #include "platform/automation/call_log.h"
@@ -31,9 +32,6 @@
 #include "platform/web/web_keys.h"
 #include "platform/web/web_stage.h"
 #include "platform/web/web_store.h"
-#include "screen/save_notice.h"
-#include "state/game_speed.h"
-#include "state/info.h"
 
 namespace dd::web {
 namespace {
@@ -277,15 +275,12 @@ StartFailure Start(const std::vector<std::string>& args) {
   }
 
   s->game = MakeGameHooks();
-  LoadGameSpeed(g_Info, *s->store);
-  std::shared_ptr<Scene> first = s->game->FirstScene();
-  if (!first) {
-    LogError("cannot build the scene of the title");
+  // The desktop's launch: a save the browser refused is told over whatever screen runs.
+  std::string error;
+  if (!LaunchScene({}, *s->game, *s->director, &error)) {
+    LogError(error);
     return StartFailure::kOther;
   }
-  s->director->RunWithScene(std::move(first));
-  // A save the browser refused is told over whatever screen runs, as on the desktop.
-  WatchForFailedSaves(*s->director, *s->store);
 
   emscripten_set_touchstart_callback(kCanvas, s, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(kCanvas, s, EM_TRUE, OnTouch);
