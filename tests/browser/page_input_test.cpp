@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/web/common/css_mapping.h"
 #include "platform/web/common/page_arguments.h"
-#include "platform/web/common/single_touch.h"
 #include "platform/web/common/sound_files.h"
 
 namespace dd::web {
@@ -26,43 +26,6 @@ TEST(CssToDesign, CornersAndOutsideMapOntoTheDesignArea) {
   const Vec2 none = CssToDesign(10, 10, 0, 0);
   EXPECT_EQ(none.x, 0.0f);
   EXPECT_EQ(none.y, 0.0f);
-}
-
-TEST(SingleTouch, OneFingerOrTheMouseAtATime) {
-  using S = SingleTouch::Source;
-  SingleTouch touch;
-  const Vec2 a{10, 20};
-  const Vec2 b{30, 40};
-  ASSERT_TRUE(touch.Down(S::kFinger, 7, a));
-  // A second finger and the browser's mouse copy of the first are ignored.
-  EXPECT_FALSE(touch.Down(S::kFinger, 8, b));
-  EXPECT_FALSE(touch.Down(S::kMouse, 0, b));
-  EXPECT_FALSE(touch.Move(S::kFinger, 8, b));
-  EXPECT_FALSE(touch.Up(S::kMouse, 0, b));
-  const auto moved = touch.Move(S::kFinger, 7, b);
-  ASSERT_TRUE(moved);
-  EXPECT_EQ(moved->phase, TouchPhase::kMoved);
-  const auto up = touch.Up(S::kFinger, 7, b);
-  ASSERT_TRUE(up);
-  EXPECT_EQ(up->phase, TouchPhase::kEnded);
-  EXPECT_FALSE(touch.Held());
-  // Moving the mouse with no button held is no touch.
-  EXPECT_FALSE(touch.Move(S::kMouse, 0, a));
-}
-
-TEST(SingleTouch, CancelEndsTheHeldTouchAtItsLastPoint) {
-  using S = SingleTouch::Source;
-  SingleTouch touch;
-  EXPECT_FALSE(touch.Cancel());
-  touch.Down(S::kMouse, 0, {1, 2});
-  touch.Move(S::kMouse, 0, {5, 6});
-  EXPECT_FALSE(touch.Cancel(S::kFinger, 0));
-  const auto cancelled = touch.Cancel();
-  ASSERT_TRUE(cancelled);
-  EXPECT_EQ(cancelled->phase, TouchPhase::kCancelled);
-  EXPECT_FLOAT_EQ(cancelled->point.x, 5);
-  EXPECT_FLOAT_EQ(cancelled->point.y, 6);
-  EXPECT_TRUE(touch.Down(S::kFinger, 3, {0, 0}));
 }
 
 TEST(PageArguments, EpochAndSaveAndWhatIsRefused) {

@@ -137,6 +137,20 @@ TEST_F(TouchTest, MenuShowsPressedLookWhileHeldAndFiresOnlyOnReleaseOverTheItem)
   EXPECT_EQ(log_, (std::vector<std::string>{"menu fired"}));
 }
 
+// The screens act on their buttons in TouchEnded only: a touch the system takes away must still
+// reach it, or a pressed button would stay held. A menu's button, though, never fires for it.
+TEST_F(TouchTest, ACancelledTouchEndsALayersTouchButFiresNoMenuButton) {
+  scene_->AddChild(std::make_shared<LoggingLayer>(&log_, "layer"), 0);
+  Menu* menu = AddMenu(scene_.get(), "menu");
+  auto* item = static_cast<MenuItem*>(menu->Children()[0].get());
+  Touch(TouchPhase::kBegan, {200, 200});
+  Touch(TouchPhase::kCancelled, {200, 200});
+  Touch(TouchPhase::kBegan, {100, 100});
+  Touch(TouchPhase::kCancelled, {100, 100});
+  EXPECT_FALSE(item->Selected());
+  EXPECT_EQ(log_, (std::vector<std::string>{"layer began", "layer ended"}));
+}
+
 TEST_F(TouchTest, MenuCallbackMayRemoveItsOwnMenu) {
   ReleaseDeferredNodes();
   std::weak_ptr<Node> watch;

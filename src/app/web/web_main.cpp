@@ -22,12 +22,13 @@
 #include "platform/engine/frame_clock.h"
 #include "platform/engine/key_touch.h"
 #include "platform/engine/scene.h"
+#include "platform/input/single_touch.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/web/common/css_mapping.h"
 #include "platform/web/common/page_arguments.h"
-#include "platform/web/common/single_touch.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_stage.h"
@@ -159,10 +160,12 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     if (!t.isChanged) continue;
     const Vec2 p = CssToDesign(t.targetX, t.targetY, s.stage.CssWidth(), s.stage.CssHeight());
     const auto finger = SingleTouch::Source::kFinger;
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Deliver(s, s.touch.Down(finger, t.identifier, p));
-    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Deliver(s, s.touch.Move(finger, t.identifier, p));
-    if (type == EMSCRIPTEN_EVENT_TOUCHEND) Deliver(s, s.touch.Up(finger, t.identifier, p));
-    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) Deliver(s, s.touch.Cancel(finger, t.identifier));
+    // The page numbers its touches across the whole page: one device.
+    const SingleTouch::Id id{0, t.identifier};
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Deliver(s, s.touch.Down(finger, id, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Deliver(s, s.touch.Move(finger, id, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) Deliver(s, s.touch.Up(finger, id, p));
+    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) Deliver(s, s.touch.Cancel(finger, id));
   }
   // Taken: no scrolling, no zoom, and no mouse copy of the touch.
   return EM_TRUE;
@@ -185,9 +188,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
   const Vec2 p = CssToDesign(event->clientX - left, event->clientY - top, s.stage.CssWidth(),
                              s.stage.CssHeight());
   const auto mouse = SingleTouch::Source::kMouse;
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) Deliver(s, s.touch.Down(mouse, 0, p));
-  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) Deliver(s, s.touch.Move(mouse, 0, p));
-  if (type == EMSCRIPTEN_EVENT_MOUSEUP) Deliver(s, s.touch.Up(mouse, 0, p));
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) Deliver(s, s.touch.Down(mouse, {}, p));
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) Deliver(s, s.touch.Move(mouse, {}, p));
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) Deliver(s, s.touch.Up(mouse, {}, p));
   return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 

@@ -23,8 +23,10 @@ class Layer : public Node {
   virtual bool TouchBegan(Vec2 point);
   virtual void TouchMoved(Vec2 point);
   virtual void TouchEnded(Vec2 point);
-  // The system took the touch away; by default nothing happens, as for a release that never
-  // came.
+  // The system took the touch away (the game went to the background mid-press, a browser took
+  // the finger). By default it ends like a release at the touch's last point, so a screen that
+  // acts on its buttons in TouchEnded never keeps one held down; a menu, unlike a layer, drops
+  // its pressed button without firing it.
   virtual void TouchCancelled(Vec2 point);
 
   // Where the key's touch lands on this screen now (its key table); by default a layer has no

@@ -4,60 +4,36 @@
 
 namespace dd {
 
-std::optional<TouchEvent> TouchInput::Translate(const SDL_Event& event, int windowWidth,
-                                                int windowHeight) {
+std::optional<TouchChange> TouchInput::Translate(const SDL_Event& event, int windowWidth,
+                                                 int windowHeight) {
+  using Source = SingleTouch::Source;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          source_ != Source::kNone) {
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
         return std::nullopt;
       }
-      source_ = Source::kMouse;
-      last_ = WindowToDesign(event.button.x, event.button.y, windowWidth, windowHeight);
-      return TouchEvent{TouchPhase::kBegan, last_};
+      const Vec2 p = WindowToDesign(event.button.x, event.button.y, windowWidth, windowHeight);
+      if (event.type == SDL_MOUSEBUTTONDOWN) return touch_.Down(Source::kMouse, {}, p);
+      return touch_.Up(Source::kMouse, {}, p);
+    }
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::kMouse) {
-        return std::nullopt;
-      }
-      last_ = WindowToDesign(event.motion.x, event.motion.y, windowWidth, windowHeight);
-      return TouchEvent{TouchPhase::kMoved, last_};
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          source_ != Source::kMouse) {
-        return std::nullopt;
-      }
-      source_ = Source::kNone;
-      last_ = WindowToDesign(event.button.x, event.button.y, windowWidth, windowHeight);
-      return TouchEvent{TouchPhase::kEnded, last_};
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      return touch_.Move(Source::kMouse, {},
+                         WindowToDesign(event.motion.x, event.motion.y, windowWidth, windowHeight));
     case SDL_FINGERDOWN:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || source_ != Source::kNone) {
-        return std::nullopt;
-      }
-      source_ = Source::kFinger;
-      touch_ = event.tfinger.touchId;
-      finger_ = event.tfinger.fingerId;
-      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y, windowWidth, windowHeight);
-      return TouchEvent{TouchPhase::kBegan, last_};
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      if (source_ != Source::kFinger || event.tfinger.touchId != touch_ ||
-          event.tfinger.fingerId != finger_) {
-        return std::nullopt;
-      }
-      last_ = FingerToDesign(event.tfinger.x, event.tfinger.y, windowWidth, windowHeight);
-      if (event.type == SDL_FINGERMOTION) return TouchEvent{TouchPhase::kMoved, last_};
-      source_ = Source::kNone;
-      return TouchEvent{TouchPhase::kEnded, last_};
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+      const SingleTouch::Id id{event.tfinger.touchId, event.tfinger.fingerId};
+      const Vec2 p = FingerToDesign(event.tfinger.x, event.tfinger.y, windowWidth, windowHeight);
+      if (event.type == SDL_FINGERDOWN) return touch_.Down(Source::kFinger, id, p);
+      if (event.type == SDL_FINGERMOTION) return touch_.Move(Source::kFinger, id, p);
+      return touch_.Up(Source::kFinger, id, p);
     }
     default:
       return std::nullopt;
   }
-}
-
-std::optional<TouchEvent> TouchInput::Cancel() {
-  if (source_ == Source::kNone) return std::nullopt;
-  source_ = Source::kNone;
-  return TouchEvent{TouchPhase::kCancelled, last_};
 }
 
 std::optional<Lifecycle> LifecycleInput::Translate(const SDL_Event& event) {

@@ -4,32 +4,23 @@
 
 #include <optional>
 
-#include "platform/engine/director.h"
+#include "platform/input/single_touch.h"
 
 namespace dd {
 
-struct TouchEvent {
-  TouchPhase phase = TouchPhase::kBegan;
-  Vec2 point;  // design points
-};
-
-// Turns the mouse and the fingers into the game's one touch. SDL reports a finger also as a
-// mouse (and may report the mouse as a finger); those copies are dropped, and while one finger
-// or the left button is down every other finger and button is ignored.
+// The mouse and the fingers as SDL reports them, in design points, as the game's one touch. SDL
+// reports a finger also as a mouse (and may report the mouse as a finger): those copies are
+// dropped, and so are the buttons other than the left one.
 class TouchInput {
  public:
   // windowWidth/Height: the window's size in the units of mouse positions.
-  std::optional<TouchEvent> Translate(const SDL_Event& event, int windowWidth, int windowHeight);
+  std::optional<TouchChange> Translate(const SDL_Event& event, int windowWidth, int windowHeight);
   // Ends a touch still held, as when the game goes to the background mid-press.
-  std::optional<TouchEvent> Cancel();
-  bool Down() const { return source_ != Source::kNone; }
+  std::optional<TouchChange> Cancel() { return touch_.Cancel(); }
+  bool Down() const { return touch_.Held(); }
 
  private:
-  enum class Source { kNone, kMouse, kFinger };
-  Source source_ = Source::kNone;
-  SDL_TouchID touch_ = 0;
-  SDL_FingerID finger_ = 0;
-  Vec2 last_;
+  SingleTouch touch_;
 };
 
 enum class Lifecycle { kBackground, kForeground };

@@ -96,7 +96,7 @@ class WindowSession {
       if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetTextures();
       if (std::optional<Lifecycle> change = lifecycle_.Translate(event)) {
         if (*change == Lifecycle::kBackground) {
-          if (std::optional<TouchEvent> cancel = touches_.Cancel()) {
+          if (std::optional<TouchChange> cancel = touches_.Cancel()) {
             director_.Touch(cancel->phase, cancel->point);
           }
           keys_.Cancel(director_);
@@ -112,7 +112,7 @@ class WindowSession {
       int w = 0;
       int h = 0;
       SDL_GetWindowSize(window_, &w, &h);
-      std::optional<TouchEvent> touch = touches_.Translate(event, w, h);
+      std::optional<TouchChange> touch = touches_.Translate(event, w, h);
       // One touch at a time: the pointer waits while a key holds a button down.
       if (touch && !keys_.Down()) {
         if (touch->phase == TouchPhase::kBegan && callbacks_.playerInput) callbacks_.playerInput();
