@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 import { before, describe, it } from "node:test";
-import { Launch, OpenGame, PageMessages, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { Launch, OpenGame, PageMessages, Sleep, UseSite, WaitReady, kPhone } from "./harness.mjs";
 import { DesktopSave } from "./save_files.mjs";
 import { InScene, WaitState } from "./touch.mjs";
 
@@ -120,14 +120,34 @@ describe("page start", () => {
         constructor(...args) {
           super(...args);
           window.ddContexts.push(this);
+          window.ddSourcesStarted = 0;
+        }
+
+        createBufferSource() {
+          const source = super.createBufferSource();
+          const start = source.start.bind(source);
+          source.start = (...args) => {
+            window.ddSourcesStarted += 1;
+            start(...args);
+          };
+          return source;
         }
       };
     });
-    const page = await OpenGame(context, site.server.url, "?save=hidden-sound");
-    // Sound starts at the first touch, as browsers want.
+    const page = await context.newPage();
+    const rest = page.waitForResponse(/\/assets\/rest\.pack/);
+    await page.goto(site.server.url + "?save=hidden-sound");
+    await WaitReady(page);
+    // The title's music is in by the touch, so only the page can have held it back.
+    await (await rest).finished();
+    await Sleep(1000);
+    // Sound starts at the first touch, as browsers want, and its context is made only then.
+    assert.equal(await page.evaluate(() => window.ddContexts.length), 0, "the title made a sound context before a touch");
     await page.touchscreen.tap(5, 5);
     const state = () => page.evaluate(() => window.ddContexts[0].state);
     await page.waitForFunction(() => window.ddContexts[0].state === "running");
+    // The title's music, asked for before the touch, begins with the context.
+    await page.waitForFunction(() => window.ddSourcesStarted > 0);
     const show = (hidden) =>
       page.evaluate((h) => {
         Object.defineProperty(document, "hidden", { value: h, configurable: true });

@@ -10,13 +10,21 @@
 
 // The sound side lives in JavaScript: decoded buffers by path, voices by handle, one music.
 // clang-format off
+// The context is made at the player's first touch or key, the moment browsers let a page play
+// sound: made at the start it would only wait, and making one takes a phone's start a good part
+// of a frame. The music asked for before then is kept and begins with it.
 EM_JS(void, dd_audio_start, (), {
   var Context = globalThis.AudioContext || globalThis.webkitAudioContext;
-  var audio = { context: null, buffers: {}, voices: {}, music: null, musicToken: 0 };
+  var audio = { context: null, buffers: {}, voices: {}, music: null, musicToken: 0, waiting: null };
   Module.ddAudio = audio;
   if (!Context) return;
-  try { audio.context = new Context(); } catch (e) { return; }
   var unlock = function() {
+    if (!audio.context) {
+      try { audio.context = new Context(); } catch (e) { return; }
+      var waiting = audio.waiting;
+      audio.waiting = null;
+      if (waiting) Module.ddAudioPlay(waiting.path, waiting.loop, 0);
+    }
     if (audio.context.state !== "running") audio.context.resume();
   };
   ["touchstart", "touchend", "mousedown", "pointerdown", "keydown"].forEach(function(name) {
@@ -24,47 +32,54 @@ EM_JS(void, dd_audio_start, (), {
   });
   // A hidden page's game stands still, and so does its sound, until the page is shown again.
   document.addEventListener("visibilitychange", function() {
+    if (!audio.context) return;
     if (document.hidden) {
       audio.context.suspend();
     } else if (navigator.userActivation === undefined || navigator.userActivation.hasBeenActive) {
       audio.context.resume();
     }
   });
+
+  Module.ddAudioPlay = function(path, loop, handle) {
+    var isMusic = handle === 0;
+    if (!audio.context) {
+      if (isMusic && Context) audio.waiting = { path: path, loop: loop };
+      return;
+    }
+    if (!isMusic && audio.context.state !== "running") return;
+    var token = isMusic ? ++audio.musicToken : 0;
+    var start = function(buffer) {
+      if (isMusic && token !== audio.musicToken) return;
+      var source = audio.context.createBufferSource();
+      source.buffer = buffer;
+      source.loop = !!loop;
+      source.connect(audio.context.destination);
+      source.start();
+      if (isMusic) {
+        audio.music = source;
+      } else {
+        audio.voices[handle] = source;
+        source.onended = function() { if (audio.voices[handle] === source) delete audio.voices[handle]; };
+      }
+    };
+    var known = audio.buffers[path];
+    if (known instanceof AudioBuffer) { start(known); return; }
+    var decoding = known || (audio.buffers[path] = new Promise(function(resolve, reject) {
+      var bytes = FS.readFile(path);
+      audio.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), resolve, reject);
+    }).then(function(buffer) { audio.buffers[path] = buffer; return buffer; },
+            function(e) { console.warn("dice-delve: cannot play '" + path + "'"); delete audio.buffers[path]; throw e; }));
+    decoding.then(start, function() {});
+  };
 });
 
 EM_JS(void, dd_audio_play, (const char* pathPtr, int loop, int handle), {
-  var audio = Module.ddAudio;
-  if (!audio || !audio.context) return;
-  var path = UTF8ToString(pathPtr);
-  var isMusic = handle === 0;
-  if (!isMusic && audio.context.state !== "running") return;
-  var token = isMusic ? ++audio.musicToken : 0;
-  var start = function(buffer) {
-    if (isMusic && token !== audio.musicToken) return;
-    var source = audio.context.createBufferSource();
-    source.buffer = buffer;
-    source.loop = !!loop;
-    source.connect(audio.context.destination);
-    source.start();
-    if (isMusic) {
-      audio.music = source;
-    } else {
-      audio.voices[handle] = source;
-      source.onended = function() { if (audio.voices[handle] === source) delete audio.voices[handle]; };
-    }
-  };
-  var known = audio.buffers[path];
-  if (known instanceof AudioBuffer) { start(known); return; }
-  var decoding = known || (audio.buffers[path] = new Promise(function(resolve, reject) {
-    var bytes = FS.readFile(path);
-    audio.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength), resolve, reject);
-  }).then(function(buffer) { audio.buffers[path] = buffer; return buffer; },
-          function(e) { console.warn("dice-delve: cannot play '" + path + "'"); delete audio.buffers[path]; throw e; }));
-  decoding.then(start, function() {});
+  if (Module.ddAudioPlay) Module.ddAudioPlay(UTF8ToString(pathPtr), loop, handle);
 });
 
 EM_JS(void, dd_audio_stop, (int handle), {
   var audio = Module.ddAudio;
+  if (audio && handle === 0) audio.waiting = null;
   if (!audio || !audio.context) return;
   if (handle === 0) {
     ++audio.musicToken;

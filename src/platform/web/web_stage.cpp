@@ -63,6 +63,9 @@ bool WebStage::Open() {
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   attributes.premultipliedAlpha = EM_FALSE;
+  // The renderer draws with WebGL 1 alone; turning on every extension the browser offers took
+  // the start tens of milliseconds on a phone.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
