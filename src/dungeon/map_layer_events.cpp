@@ -1,6 +1,7 @@
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
+#include "dungeon/run_notice.h"
 #include "dungeon/walk_services.h"
 #include "screen/notice_box.h"
 #include "screen/stage.h"
@@ -120,25 +121,12 @@ void MapLayer::FlashStage(EventFlash flash) {
 
 void MapLayer::ShowEventNotice(const std::vector<NoticeLine>& lines) {
   run.diceBusy = false;
-  auto notice = Sprite::Create(kNoticePicture);
-  notice->SetPosition(kStageWidth * 0.5f, kStageHeight / 3);
-  Node* box = stage->AddChild(std::move(notice), 2, kNoticeTag);
+  std::vector<NoticeText> texts;
   for (const NoticeLine& line : lines) {
-    auto text =
-        line.wrapWidth > 0
-            ? Label::Create(line.text, "", 16, {line.wrapWidth, line.wrapHeight}, TextAlignH::kLeft)
-            : Label::Create(line.text, "", 16);
-    text->SetColor({255, 255, 255});
-    text->SetAnchorPoint({0, 0});
-    text->SetPosition(line.x, line.y);
-    box->AddChild(std::move(text), 2);
+    texts.push_back(RunNoticeText(line.text, {line.x, line.y}, {line.wrapWidth, line.wrapHeight}));
   }
-  auto ok = MenuItem::Create(Picture("img_btn_shop01(68x46).png", {68, 0, 68, 46}),
-                             Picture("img_btn_shop01(68x46).png", {68, 46, 68, 46}),
-                             [this](Node* sender) { SecretPubCancel(sender); });
-  auto menu = Menu::Create({ok});
-  menu->SetPosition(250, 30);
-  box->AddChild(std::move(menu));
+  ShowNotice(*stage, {{kStageWidth * 0.5f, kStageHeight / 3}, 2, kNoticeTag}, texts,
+             {{250, 30}, {{NoticeButton::kOk, [this](Node* sender) { SecretPubCancel(sender); }}}});
   run.popupOpen = true;
 }
 

@@ -3,8 +3,8 @@
 #include "battle/slot_reels.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
-#include "dungeon/pub_notice.h"
 #include "dungeon/pub_rules.h"
+#include "dungeon/run_notice.h"
 #include "screen/stage.h"
 #include "state/game_sound.h"
 
@@ -23,10 +23,11 @@ constexpr const char* kGirlEyes = "img_inn_girl_eye01(45x40).png";
 
 void MapLayer::MapEventPub() {
   run.diceBusy = false;
-  Sprite* box = stage->AddChild(PubNoticeBox(kStageCentre), 2, kOfferTag);
-  FillPubNotice(*box, {{kPubOfferText, 44, 40, {210, 70}}}, {200, 30}, 2,
-                {{kYesButtonCell, [this](Node* sender) { SecretPub(sender); }},
-                 {kNoButtonCell, [this](Node* sender) { SecretPubCancel(sender); }}});
+  ShowNotice(*stage, {kStageCentre, 2, kOfferTag},
+             {RunNoticeText(kPubOfferText, {44, 40}, {210, 70})},
+             PubAnswers({200, 30}, 2,
+                        {{kNoticeYes, [this](Node* sender) { SecretPub(sender); }},
+                         {NoticeButton::kNo, [this](Node* sender) { SecretPubCancel(sender); }}}));
   run.popupOpen = true;
 }
 

@@ -3,8 +3,8 @@
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
-#include "dungeon/pub_notice.h"
 #include "dungeon/pub_rules.h"
+#include "dungeon/run_notice.h"
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
 #include "platform/memory_store.h"
@@ -42,6 +42,11 @@ float BannerRow(PubOutcome outcome) {
   }
 }
 
+// The OK of every notice inside the pub.
+NoticeAnswer CloseAnswer(MapLayer& layer) {
+  return {NoticeButton::kOk, [&layer](Node* sender) { layer.CancelHiringCollegue(sender); }};
+}
+
 }  // namespace
 
 void MapLayer::PubActionTouched() {
@@ -53,9 +58,9 @@ void MapLayer::PubActionTouched() {
   // One spin at a time, and a press still waiting for its release is not paid twice.
   if (run.reelsStopping || run.actionRunning || run.pubSpinPressed) return;
   if (run.runMoney < kPubSpinPrice) {
-    Sprite* box = pubPicture->AddChild(PubNoticeBox(kStageCentre), 2, kPubNoticeTag);
-    FillPubNotice(*box, {{kSpinNoMoneyText, 50, 60, {210, 50}}}, {240, 30}, 0,
-                  {{kOkButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+    ShowNotice(*pubPicture, {kStageCentre, 2, kPubNoticeTag},
+               {RunNoticeText(kSpinNoMoneyText, {50, 60}, {210, 50})},
+               PubAnswers({240, 30}, 0, {CloseAnswer(*this)}));
     run.popupOpen = true;
     return;
   }
@@ -106,18 +111,20 @@ void MapLayer::SecretPubSlotResult() {
   const PubPrize prize = ApplyPubSpin(code, run.dungeonLevel, hero ? hero->hp : noHp,
                                       hero ? hero->luk : noLuk, run, g_Info, PubStore());
   if (prize.colleague) {
-    Sprite* box = pubPicture->AddChild(PubNoticeBox(kStageCentre), 2, kPubNoticeTag);
+    Sprite* box = ShowNotice(
+        *pubPicture, {kStageCentre, 2, kPubNoticeTag},
+        {RunNoticeText(prize.colleague->offerText, {50, 50}, {190, 50}),
+         RunNoticeText(std::to_string(prize.colleague->price), {40, 20}, {80, 20},
+                       TextAlignH::kCenter)},
+        PubAnswers({200, 30}, 2,
+                   {{kNoticeYes, [this](Node* sender) { HiringColleague(sender); }},
+                    {NoticeButton::kNo, [this](Node* sender) { CancelHiringCollegue(sender); }}}));
+    // The price's coin lies under the texts.
     auto coin = Sprite::Create("img_money.png");
     coin->SetAnchorPoint({0, 0});
     coin->SetPosition(30, 20);
     coin->SetScale(0.5f);
-    box->AddChild(std::move(coin), 2);
-    FillPubNotice(*box,
-                  {{prize.colleague->offerText, 50, 50, {190, 50}},
-                   {std::to_string(prize.colleague->price), 40, 20, {80, 20}, TextAlignH::kCenter}},
-                  {200, 30}, 2,
-                  {{kYesButtonCell, [this](Node* sender) { HiringColleague(sender); }},
-                   {kNoButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+    box->AddChild(std::move(coin), kRunNoticeTextZ - 1);
     run.popupOpen = true;
   }
 
@@ -143,10 +150,9 @@ void MapLayer::HiringColleague(Node*) {
   Node* box = pubPicture->GetChildByTag(kPubNoticeTag);
   if (!box) return;
   const HireResult result = HireColleague(run.dungeonLevel, run, g_Info, PubStore());
-  box->RemoveAllChildren();
   if (result.hired) PlayEffect("se_money.wav");
-  FillPubNotice(*box, {{result.text, 25, 50, {240, 50}, TextAlignH::kCenter}}, {240, 30}, 3,
-                {{kOkButtonCell, [this](Node* sender) { CancelHiringCollegue(sender); }}});
+  RefillNotice(*box, {RunNoticeText(result.text, {25, 50}, {240, 50}, TextAlignH::kCenter)},
+               PubAnswers({240, 30}, 3, {CloseAnswer(*this)}));
   if (result.hired) PlayEffect("bg_battle_win.mp3");
 }
 

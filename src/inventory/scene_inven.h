@@ -7,6 +7,7 @@
 #include "inventory/bag_actions.h"
 #include "items/item_equipment.h"
 #include "platform/engine/engine.h"
+#include "screen/notice_box.h"
 #include "screen/stage.h"
 
 namespace dd {
@@ -91,9 +92,8 @@ class SceneInven : public Layer {
   void ShowStats();
   // The one notice of the screen (tag kNoticeTag), built or emptied: a message and a row of
   // buttons.
-  void ShowNotice(const std::string& message, float textSize,
-                  const std::vector<std::shared_ptr<MenuItem>>& items, Vec2 menuPlace);
-  std::shared_ptr<MenuItem> OkButton();
+  Sprite* OpenNotice(const std::string& message, float textSize, const NoticeAnswers& answers);
+  NoticeAnswer OkButton(int tag = kNoTag);
   void DropItem(const EquipmentRecord* record);
   // Hangs the item's picture on the node that shows its slot.
   void PutPicture(ItemEquipment& item);

@@ -12,47 +12,32 @@
 namespace dd {
 namespace {
 
-constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
-constexpr Rect kOkCell{68, 0, 68, 46};
-constexpr Rect kOkPressedCell{68, 46, 68, 46};
-constexpr Rect kNoCell{136, 0, 68, 46};
-constexpr Rect kNoPressedCell{136, 46, 68, 46};
 constexpr Vec2 kOkPlace{240, 30};
 constexpr Vec2 kQuestionPlace{210, 30};
 constexpr float kBagFullTextSize = 18;
 constexpr float kIntensifyTextSize = 16;
 
-Label* AddBoxedText(Node* notice, const std::string& text, float size, Size box, Vec2 place,
-                    TextAlignH align) {
-  auto label = Label::Create(text, "Arial", size, box, align, TextAlignV::kCenter);
-  label->SetAnchorPoint({0, 0});
-  label->SetPosition(place);
-  return notice->AddChild(std::move(label));
+// Every text of the screen's notices is set in Arial and centred in its box both ways.
+NoticeText BoxedText(const std::string& text, float size, Size box, Vec2 place) {
+  return {text, place, size, box, TextAlignH::kCenter, TextAlignV::kCenter, "Arial"};
 }
 
 }  // namespace
 
-std::shared_ptr<MenuItem> SceneInven::OkButton() {
-  return MenuItem::Create(Picture(kAnswerSheet, kOkCell), Picture(kAnswerSheet, kOkPressedCell),
-                          [this](Node*) { IntensificationCancel(); });
+NoticeAnswer SceneInven::OkButton(int tag) {
+  return {NoticeButton::kOk, [this](Node*) { IntensificationCancel(); }, tag};
 }
 
-void SceneInven::ShowNotice(const std::string& message, float textSize,
-                            const std::vector<std::shared_ptr<MenuItem>>& items, Vec2 menuPlace) {
-  Sprite* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag);
-  if (notice) {
-    notice->RemoveAllChildren();
-  } else {
-    auto picture = Sprite::Create(kNoticePicture);
-    picture->SetPosition(board_->ContentSize().width * 0.5f, board_->ContentSize().height * 0.5f);
-    notice = popupLayer_->AddChild(std::move(picture), 2, kNoticeTag);
+Sprite* SceneInven::OpenNotice(const std::string& message, float textSize,
+                               const NoticeAnswers& answers) {
+  const std::vector<NoticeText> lines{BoxedText(message, textSize, {240, 50}, {25, 50})};
+  if (auto* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag)) {
+    RefillNotice(*notice, lines, answers);
+    return notice;
   }
-  AddBoxedText(notice, message, textSize, {240, 50}, {25, 50}, TextAlignH::kCenter);
-  auto menu = Menu::Create();
-  for (const auto& item : items) menu->AddItem(item);
-  menu->AlignItemsHorizontallyWithPadding(3);
-  menu->SetPosition(menuPlace);
-  notice->AddChild(std::move(menu));
+  const Size board = board_->ContentSize();
+  return ShowNotice(*popupLayer_, {{board.width * 0.5f, board.height * 0.5f}, 2, kNoticeTag}, lines,
+                    answers);
 }
 
 std::vector<MenuItem*> SceneInven::NoticeButtons() const {
@@ -108,7 +93,7 @@ void SceneInven::Unequip(Node* button) {
   if (result.item) PutPicture(static_cast<ItemEquipment&>(*result.item));
   if (result.bagFull) {
     popupOpen_ = true;
-    ShowNotice(kBagFullMessage, kBagFullTextSize, {OkButton()}, kOkPlace);
+    OpenNotice(kBagFullMessage, kBagFullTextSize, {kOkPlace, {OkButton()}});
   }
   ShowStats();
 }
@@ -134,15 +119,12 @@ void SceneInven::IntensificationNotice(Node* button) {
   const EquipmentRecord* item = FindItem(Records(), SlotOfTag(tag));
   if (!item) return;
   popupOpen_ = true;
-  auto yes = MenuItem::Create(Picture(kAnswerSheet, kOkCell), Picture(kAnswerSheet, kOkPressedCell),
-                              [this](Node* sender) { Intensification(sender); });
-  yes->SetTag(tag);
-  auto no = MenuItem::Create(Picture(kAnswerSheet, kNoCell), Picture(kAnswerSheet, kNoPressedCell),
-                             [this](Node*) { IntensificationCancel(); });
-  ShowNotice(kIntensifyQuestion, kIntensifyTextSize, {yes, no}, kQuestionPlace);
-  Sprite* notice = popupLayer_->GetChildByTag<Sprite>(kNoticeTag);
-  AddBoxedText(notice, std::to_string(IntensificationPrice(*item)), kIntensifyTextSize, {80, 20},
-               {40, 20}, TextAlignH::kCenter);
+  const NoticeAnswer yes{kNoticeYes, [this](Node* sender) { Intensification(sender); }, tag};
+  const NoticeAnswer no{NoticeButton::kNo, [this](Node*) { IntensificationCancel(); }};
+  Sprite* notice =
+      OpenNotice(kIntensifyQuestion, kIntensifyTextSize, {kQuestionPlace, {yes, no}, 3});
+  AddNoticeText(*notice, BoxedText(std::to_string(IntensificationPrice(*item)), kIntensifyTextSize,
+                                   {80, 20}, {40, 20}));
   auto icon = Sprite::Create("img_money.png");
   icon->SetScale(0.5f);
   icon->SetAnchorPoint({0, 0});
@@ -160,9 +142,7 @@ void SceneInven::Intensification(Node* button) {
     PlayEffect("se_money.wav");
     ClearSelection();
   }
-  auto ok = OkButton();
-  ok->SetTag(tag);
-  ShowNotice(MessageOf(outcome), kIntensifyTextSize, {ok}, kOkPlace);
+  OpenNotice(MessageOf(outcome), kIntensifyTextSize, {kOkPlace, {OkButton(tag)}});
   ShowStats();
   FontSet();
 }

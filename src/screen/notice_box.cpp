@@ -1,24 +1,73 @@
 #include "screen/notice_box.h"
 
 #include "platform/engine/key_touch.h"
+#include "platform/engine/label.h"
+#include "platform/engine/menu.h"
 
 namespace dd {
 namespace {
 
 constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
-// The columns of the answer sheet.
-constexpr float kBuyCell = 0;
-constexpr float kYesCell = 68;
-constexpr float kNoCell = 136;
+constexpr float kButtonWidth = 68;
+constexpr float kButtonHeight = 46;
+
+// The column of the sheet a button is cut from; the pressed look is the cell below.
+constexpr float CellX(NoticeButton button) {
+  return static_cast<float>(button) * kButtonWidth;
+}
+
+void Fill(Node& notice, const std::vector<NoticeText>& lines, const NoticeAnswers& answers) {
+  for (const NoticeText& line : lines) AddNoticeText(notice, line);
+  auto menu = Menu::Create();
+  for (const NoticeAnswer& answer : answers.buttons) {
+    auto button = AnswerButton(answer.button, answer.callback);
+    button->SetTag(answer.tag);
+    menu->AddItem(std::move(button));
+  }
+  menu->AlignItemsHorizontallyWithPadding(answers.padding);
+  menu->SetPosition(answers.at);
+  notice.AddChild(std::move(menu), answers.z);
+}
 
 }  // namespace
 
+std::shared_ptr<MenuItem> AnswerButton(NoticeButton button, MenuCallback callback) {
+  const float x = CellX(button);
+  return MenuItem::Create(Picture(kAnswerSheet, {x, 0, kButtonWidth, kButtonHeight}),
+                          Picture(kAnswerSheet, {x, kButtonHeight, kButtonWidth, kButtonHeight}),
+                          std::move(callback));
+}
+
+Sprite* ShowNotice(Node& parent, const NoticeSpot& spot, const std::vector<NoticeText>& lines,
+                   const NoticeAnswers& answers) {
+  auto notice = Sprite::Create(kNoticePicture);
+  notice->SetPosition(spot.at);
+  Fill(*notice, lines, answers);
+  return parent.AddChild(std::move(notice), spot.z, spot.tag);
+}
+
+void RefillNotice(Node& notice, const std::vector<NoticeText>& lines,
+                  const NoticeAnswers& answers) {
+  notice.RemoveAllChildren();
+  Fill(notice, lines, answers);
+}
+
+Label* AddNoticeText(Node& notice, const NoticeText& line) {
+  auto label = line.box.width > 0 ? Label::Create(line.text, line.font, line.size, line.box,
+                                                  line.align, line.alignV)
+                                  : Label::Create(line.text, line.font, line.size);
+  label->SetAnchorPoint({0, 0});
+  label->SetPosition(line.at);
+  return notice.AddChild(std::move(label), line.z, line.tag);
+}
+
 KeyTarget NoticeYes(const Node& root) {
-  return FrontSheetButton(root, kAnswerSheet, {kYesCell, kBuyCell});
+  return FrontSheetButton(root, kAnswerSheet,
+                          {CellX(NoticeButton::kOk), CellX(NoticeButton::kBuy)});
 }
 
 KeyTarget NoticeNo(const Node& root) {
-  return FrontSheetButton(root, kAnswerSheet, {kNoCell, kYesCell});
+  return FrontSheetButton(root, kAnswerSheet, {CellX(NoticeButton::kNo), CellX(NoticeButton::kOk)});
 }
 
 }  // namespace dd

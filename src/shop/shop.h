@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "screen/notice_box.h"
 #include "shop/shop_touches.h"
 
 namespace dd {
@@ -99,10 +100,11 @@ class Shop : public Layer {
   void Act(ShopButton button);
   void FinishPartyAction();
 
-  // A notice picture with its message and OK button, not yet placed.
-  std::shared_ptr<Sprite> MakeNotice(const std::string& text, TextAlignH align, Vec2 okAt,
-                                     std::function<void()> onOk);
-  void ShowResultNotice(const std::string& text);
+  // A notice of one message, found again by kTagMessage, and its OK button.
+  void ShowMessage(Node& parent, const NoticeSpot& spot, const std::string& text, TextAlignH align,
+                   Vec2 okAt, MenuCallback onOk);
+  // On the item popup, centred across it with its centre at the height given.
+  void ShowResultNotice(const std::string& text, float height = 150);
   void ShowPartyNotice(const std::string& text, int tag);
   void ShowSkillLearned(int skill);
   void ShowSkillChoice();

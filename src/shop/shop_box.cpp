@@ -103,14 +103,8 @@ void Shop::noticeItemFromSacredBox(int code, int amount) {
   RebuildHero();
   const std::string problem = ApplyBoxPrize({code, amount}, g_Info, *Platform().store);
   if (code == kPrizeViking && problem.empty()) PlayEffect("bg_battle_win.mp3");
-  Node* popup = ItemPopup();
-  if (popup) {
-    popup->RemoveChildByTag(kTagResultNotice);
-    auto notice = MakeNotice(problem.empty() ? BoxPrizeText({code, amount}) : problem,
-                             TextAlignH::kCenter, {240, 30}, [this] { CloseNotice(); });
-    notice->SetPosition(popup->ContentSize().width * 0.5f, -50);
-    popup->AddChild(std::move(notice), 2, kTagResultNotice);
-  }
+  // Below the box's popup, clear of the opened box.
+  ShowResultNotice(problem.empty() ? BoxPrizeText({code, amount}) : problem, -50);
   popupOpen_ = true;
   resultNoticeOpen_ = true;
   FontSet();

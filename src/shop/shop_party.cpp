@@ -37,12 +37,10 @@ void Shop::FinishPartyAction() {
 
 void Shop::ShowPartyNotice(const std::string& text, int tag) {
   const bool gold = tag == kTagGoldPopup;
-  auto notice = MakeNotice(text, gold ? TextAlignH::kCenter : TextAlignH::kLeft,
-                           gold ? Vec2{240, 30} : Vec2{250, 30},
-                           [this, gold] { gold ? NoticeSetClose() : NoticeClose(); });
-  notice->SetPosition(240, 400);
   board_->RemoveChildByTag(tag);
-  board_->AddChild(std::move(notice), 2, tag);
+  ShowMessage(*board_, {{240, 400}, 2, tag}, text, gold ? TextAlignH::kCenter : TextAlignH::kLeft,
+              gold ? Vec2{240, 30} : Vec2{250, 30},
+              [this, gold](Node*) { gold ? NoticeSetClose() : NoticeClose(); });
   popupOpen_ = true;
   if (gold) resultNoticeOpen_ = true;
 }
@@ -108,10 +106,8 @@ void Shop::ShowSkillLearned(int skill) {
   const char* name = ShopSkillName(c, skill);
   const bool longName = !std::strcmp(name, "[ThunderBall]") || !std::strcmp(name, "[FURY01]");
   notice->AddChild(TextAt(name, longName ? 27 : 30, {100, 50}), 1);
-  auto ok = MenuItemImage::Create(Picture("img_btn_shop01(68x46).png", {68, 0, 68, 46}),
-                                  Picture("img_btn_shop01(68x46).png", {68, 46, 68, 46}),
-                                  [this](Node*) { CloseNoticeNewSkill(); });
-  auto menu = Menu::Create({ok});
+  auto menu =
+      Menu::Create({AnswerButton(NoticeButton::kOk, [this](Node*) { CloseNoticeNewSkill(); })});
   menu->SetPosition(250, 30);
   notice->AddChild(std::move(menu));
   dim->AddChild(std::move(notice), 0, kTagSkillNotice);

@@ -10,8 +10,6 @@ namespace dd {
 
 namespace {
 
-constexpr const char* kButtonSheet = "img_btn_shop01(68x46).png";
-
 // Where a good's description sits in the popup and how much room it has.
 struct DescriptionBox {
   Vec2 at;
@@ -60,13 +58,9 @@ void Shop::OpenItemPopup(int cell) {
   popup->AddChild(
       BoxedLabel(std::to_string(kGoodPrice), 20, {50, 50}, {120, 1}, TextAlignH::kRight));
 
-  auto buy = MenuItemImage::Create(Picture(kButtonSheet, {0, 0, 68, 46}),
-                                   Picture(kButtonSheet, {0, 46, 68, 46}),
-                                   [this](Node* sender) { BuyItem(sender); });
+  auto buy = AnswerButton(NoticeButton::kBuy, [this](Node* sender) { BuyItem(sender); });
   buy->SetTag(cell);
-  auto cancel = MenuItemImage::Create(Picture(kButtonSheet, {136, 0, 68, 46}),
-                                      Picture(kButtonSheet, {136, 46, 68, 46}),
-                                      [this](Node*) { CancelToBuy(); });
+  auto cancel = AnswerButton(NoticeButton::kNo, [this](Node*) { CancelToBuy(); });
   auto menu = Menu::Create({buy, cancel});
   menu->AlignItemsHorizontallyWithPadding(3);
   menu->SetPosition(270, 40);
@@ -119,26 +113,19 @@ void Shop::BuyItem(Node* sender) {
   FontSet();
 }
 
-std::shared_ptr<Sprite> Shop::MakeNotice(const std::string& text, TextAlignH align, Vec2 okAt,
-                                         std::function<void()> onOk) {
-  auto notice = Sprite::Create(kNoticePicture);
-  notice->AddChild(BoxedLabel(text, 18, {190, 50}, {50, 50}, align), 0, kTagMessage);
-  auto ok =
-      MenuItemImage::Create(Picture(kButtonSheet, {68, 0, 68, 46}),
-                            Picture(kButtonSheet, {68, 46, 68, 46}), [onOk](Node*) { onOk(); });
-  auto menu = Menu::Create({ok});
-  menu->SetPosition(okAt);
-  notice->AddChild(std::move(menu));
-  return notice;
+void Shop::ShowMessage(Node& parent, const NoticeSpot& spot, const std::string& text,
+                       TextAlignH align, Vec2 okAt, MenuCallback onOk) {
+  ShowNotice(parent, spot,
+             {{text, {50, 50}, 18, {190, 50}, align, TextAlignV::kTop, "", 0, kTagMessage}},
+             {okAt, {{NoticeButton::kOk, std::move(onOk)}}});
 }
 
-void Shop::ShowResultNotice(const std::string& text) {
+void Shop::ShowResultNotice(const std::string& text, float height) {
   Node* popup = ItemPopup();
   if (!popup) return;
   popup->RemoveChildByTag(kTagResultNotice);
-  auto notice = MakeNotice(text, TextAlignH::kCenter, {240, 30}, [this] { CloseNotice(); });
-  notice->SetPosition(popup->ContentSize().width * 0.5f, 150);
-  popup->AddChild(std::move(notice), 2, kTagResultNotice);
+  ShowMessage(*popup, {{popup->ContentSize().width * 0.5f, height}, 2, kTagResultNotice}, text,
+              TextAlignH::kCenter, {240, 30}, [this](Node*) { CloseNotice(); });
   resultNoticeOpen_ = true;
 }
 
