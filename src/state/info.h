@@ -59,12 +59,6 @@ class Info {
   float fury2Factor[kSkillLevels] = {};
   float fury3Factor[kSkillLevels] = {};
 
-  int Get_BestScore() const { return bestScore; }
-  void Set_BestScore(int v) { bestScore = v; }
-  int Get_Money() const { return money; }
-  void Set_Money(int v) { money = v; }
-  int Get_Character_Num() const { return selectedChar; }
-  void Set_Character_Num(int v) { selectedChar = v; }
   int Get_Character00_Lv() const { return level[0]; }
   int Get_Character01_Lv() const { return level[1]; }
   int Get_Character02_Lv() const { return level[2]; }
@@ -75,9 +69,7 @@ class Info {
   void Set_Character02_Lv(int v) { level[2] = v; }
   void Set_Character03_Lv(int v) { level[3] = v; }
   void Set_Character04_Lv(int v) { level[4] = v; }
-  int Get_DungeonLv() const { return dungeonLv; }
   void Set_DungeonLv(int v) { dungeonLv = v; }
-  int Get_DungeonArea() const { return dungeonArea; }
   void Set_DungeonArea(int v) { dungeonArea = v; }
 };
 
