@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/screen_places.h"
 #include "battle/skill_rules.h"
 #include "dungeon/map_layer.h"
 #include "hub/rank_scene.h"
@@ -246,9 +247,7 @@ std::vector<FitCase> Cases() {
     cases.push_back({"shop: goods", [cell](TextFit& t) {
                        t.game.store->SetInt(keys::Money(), 1000000);
                        t.OpenShop();
-                       static constexpr float kX[] = {25, 95, 165, 235};
-                       static constexpr float kY[] = {202, 139, 76};
-                       t.Tap({kX[(cell - 1) / 3] + 29.5f, kY[(cell - 1) % 3] + 25});
+                       t.Tap(places::ShelfCell(cell));
                        t.game.engine->Wait(0.3);
                      }});
   }
@@ -257,9 +256,7 @@ std::vector<FitCase> Cases() {
       cases.push_back({"shop: buying", [cell, gold](TextFit& t) {
                          t.game.store->SetInt(keys::Money(), gold);
                          Shop* shop = t.OpenShop();
-                         static constexpr float kX[] = {25, 95, 165, 235};
-                         static constexpr float kY[] = {202, 139, 76};
-                         t.Tap({kX[(cell - 1) / 3] + 29.5f, kY[(cell - 1) % 3] + 25});
+                         t.Tap(places::ShelfCell(cell));
                          t.game.engine->Wait(0.3);
                          if (!shop->ItemPopup()) return;
                          for (const auto& child : shop->ItemPopup()->Children()) {
@@ -341,7 +338,7 @@ std::vector<FitCase> Cases() {
            for (long d : {0L, 9000L, 3L}) t.draws.Push(d);
            t.game.store->SetInt(keys::Money(), money);
            t.OpenRun(3);
-           const Vec2 action{222, 58};
+           const Vec2 action = places::kAction;
            t.Tap(action);
            t.game.engine->Wait(2.3);
            const Vec2 yes{(95 + 165) * 2.0f / 3, (330 + 30) * 0.6f};  // on the 290-wide notice
@@ -362,7 +359,7 @@ std::vector<FitCase> Cases() {
                      Platform().rng = &t.draws;
                      for (long d : {0L, 6200L, 4094L}) t.draws.Push(d);
                      t.OpenRun();
-                     t.Tap({222, 58});
+                     t.Tap(places::kAction);
                      t.game.engine->Wait(2.3);
                      t.Tap({160, 140});
                      t.game.engine->Wait(6.0);

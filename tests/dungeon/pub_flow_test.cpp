@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/screen_places.h"
 #include "dungeon/walk_fixture.h"
 
 namespace dd {
@@ -24,7 +25,7 @@ constexpr Vec2 StagePoint(float x, float y) {
 constexpr Vec2 kYes = StagePoint(145 + 165, 330 + 30);
 constexpr Vec2 kNo = StagePoint(145 + 235, 330 + 30);
 constexpr Vec2 kOk = StagePoint(145 + 240, 330 + 30);
-constexpr Vec2 kExit{70, 58};
+constexpr Vec2 kExit = places::kLeft;
 
 // Reel 1 settles on the stop's next feed; then each reel takes 0.7 s.
 constexpr double kSettle = 0.2 + 3 * 0.7 + 0.1;

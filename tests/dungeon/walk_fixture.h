@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/screen_places.h"
 #include "characters/player_state.h"
 #include "dungeon/map_layer.h"
 #include "platform/automation/recording_audio.h"
@@ -68,8 +69,8 @@ class WalkTest : public ::testing::Test {
   }
 
   // Design points of the screen's touch areas.
-  static constexpr Vec2 kAction{222, 58};
-  static constexpr Vec2 kBag{255, 425};
+  static constexpr Vec2 kAction = places::kAction;
+  static constexpr Vec2 kBag = places::kBag;
   static constexpr Vec2 kNowhere{10, 470};
 
   void Tap(Vec2 p) { harness.Tap(p); }

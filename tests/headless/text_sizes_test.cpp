@@ -11,6 +11,7 @@
 #include "app/game/game_hooks.h"
 #include "app/run_headless.h"
 #include "app/start_up.h"
+#include "autoplay/screen_places.h"
 #include "platform/desktop/asset_locator.h"
 #include "platform/desktop/design_mapping.h"
 #include "platform/sdl/sdl_graphics_source.h"
@@ -80,14 +81,22 @@ struct Road {
   int height;
 };
 
+// A script line that taps a point of the window.
+std::string Tap(Vec2 at) {
+  std::ostringstream line;
+  line << "tap " << at.x << ' ' << at.y << '\n';
+  return line.str();
+}
+
 // Throws, spins and stops on the battle's main button, with the other controls (the hero, its
 // skill menu, the windows' buttons) between: a later level's monsters and pictures.
 std::string BattleTaps() {
-  const char* others[] = {"70 58", "74 270", "255 425", "133 328", "133 283", "133 237", "160 300"};
+  const Vec2 others[] = {places::kLeft, places::kHero, places::kBag, {133, 328},
+                         {133, 283},    {133, 237},    {160, 300}};
   std::string script = "wait 1\n";
   for (int i = 0; i < 300; ++i) {
-    script += "tap 222 58\nwait 1.2\n";
-    if (i % 4 == 3) script += std::string("tap ") + others[(i / 4) % 7] + "\nwait 0.5\n";
+    script += Tap(places::kAction) + "wait 1.2\n";
+    if (i % 4 == 3) script += Tap(others[(i / 4) % 7]) + "wait 0.5\n";
   }
   return script;
 }

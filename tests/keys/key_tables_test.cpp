@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/game/game_hooks.h"
 #include "app/start_up.h"
+#include "autoplay/screen_places.h"
 #include "dungeon/map_layer.h"
 #include "dungeon/map_layout.h"
 #include "hub/rank_scene.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/menu.h"
 #include "platform/engine/scene.h"
 #include "shop/shop.h"
+#include "shop/shop_goods.h"
 #include "state/info.h"
 #include "support/game_fixture.h"
 
@@ -100,7 +102,7 @@ void ResultScreen(GameHarness& h) {
   h.engine->Wait(3.0);
 }
 void OpenBag(GameHarness& h) {
-  h.engine->Tap({255, 425});
+  h.engine->Tap(places::kBag);
 }
 void Trap(GameHarness& h) {
   Run(h)->Event_Trap();
@@ -134,7 +136,7 @@ void BagFullNotice(GameHarness& h) {
   h.engine->Wait(0.5);
 }
 void ShopPopup(GameHarness& h) {
-  h.engine->Tap({54.5f, 227});  // the HP potion's cell
+  h.engine->Tap(places::ShelfCell(kCellHpPotion));
   h.engine->Wait(0.5);
 }
 
@@ -205,15 +207,15 @@ const KeyCase kCases[] = {
     {"hub: speed on the option page", "RankScene", OptionPage, Key::kSpeed, {}, SpeedSwitchItem, Speed, "RankScene", "x2, saved 2"},
     {"hub: back closes the option page", "RankScene", OptionPage, Key::kBack, {}, OptionCloseItem, HubPage, "RankScene", "none"},
     {"hub: back closes the credits", "RankScene", CreditsPage, Key::kBack, {}, CreditsItem, HubPage, "RankScene", "none"},
-    {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain, {222, 58}, nullptr, RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
-    {"run: back closes the bag", "MapLayer", OpenBag, Key::kBack, {255, 425}, nullptr, RunFlags, "MapLayer", kWalkOn},
+    {"run: main throws the die", "MapLayer", NoSetUp, Key::kMain, places::kAction, nullptr, RunFlags, "MapLayer", "dice busy, notice shut, bag shut, pub out"},
+    {"run: back closes the bag", "MapLayer", OpenBag, Key::kBack, places::kBag, nullptr, RunFlags, "MapLayer", kWalkOn},
     {"run: main is a notice's OK", "MapLayer", Trap, Key::kMain, {}, NoticeFirst, RunFlags, "MapLayer", kWalkOn},
     {"run: back is a notice's OK when that is all it has", "MapLayer", Trap, Key::kBack, {}, NoticeFirst, RunFlags, "MapLayer", kWalkOn},
     {"run: main is the pub's yes", "MapLayer", PubOffer, Key::kMain, {}, NoticeFirst, RunFlags, "MapLayer", "dice idle, notice shut, bag shut, pub in"},
     {"run: back is the pub's no", "MapLayer", PubOffer, Key::kBack, {}, NoticeSecond, RunFlags, "MapLayer", kWalkOn},
-    {"run: main spins the battle's reels", "MapLayer", Battle, Key::kMain, {222, 58}, nullptr, BattleFlags, "MapLayer", "spinning"},
+    {"run: main spins the battle's reels", "MapLayer", Battle, Key::kMain, places::kAction, nullptr, BattleFlags, "MapLayer", "spinning"},
     {"run: main goes on from the result screen", "MapLayer", ResultScreen, Key::kMain, {2.5f, 2}, nullptr, Nothing, "RankScene", ""},
-    {"run: back leaves the pub", "MapLayer", InPub, Key::kBack, {70, 58}, nullptr, RunFlags, "MapLayer", kWalkOn},
+    {"run: back leaves the pub", "MapLayer", InPub, Key::kBack, places::kLeft, nullptr, RunFlags, "MapLayer", kWalkOn},
     {"inventory: back goes to the hub", "SceneInven", NoSetUp, Key::kBack, {20, 463}, nullptr, Nothing, "RankScene", ""},
     {"shop: main is the start button", "Shop", NoSetUp, Key::kMain, {275.5f, 3}, nullptr, Nothing, "RankScene", ""},
     {"shop: back goes to the hub", "Shop", NoSetUp, Key::kBack, {20, 463}, nullptr, Nothing, "RankScene", ""},
@@ -308,7 +310,7 @@ TEST(KeyTables, AKeyHeldDownIsOneTouchAndOtherKeysWaitForIt) {
   h.engine->Frames(1);
   // The throw waits for the release, as under a finger; a second key meanwhile is ignored.
   EXPECT_FALSE(h.Screen<MapLayer>()->run.diceBusy);
-  EXPECT_FALSE(keys.Press(h.engine->director, Key::kBack, Vec2{255, 425}));
+  EXPECT_FALSE(keys.Press(h.engine->director, Key::kBack, places::kBag));
   keys.Release(h.engine->director, Key::kBack);
   EXPECT_TRUE(keys.Down());
   keys.Release(h.engine->director, Key::kMain);

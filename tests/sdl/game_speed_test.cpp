@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/game/game_hooks.h"
 #include "app/start_up.h"
+#include "autoplay/screen_places.h"
 #include "hub/rank_scene.h"
 #include "platform/engine/scene.h"
 #include "platform/sdl/frame_pacer.h"
@@ -42,7 +43,7 @@ std::vector<Touch> Session() {
   touches.push_back({150, TouchPhase::kBegan, {-1, -1}});
   touches.push_back({156, TouchPhase::kEnded, {-1, -1}});
   // Then the run's one button, every second and a half: throws, spins, stops, notices.
-  for (long frame = 240; frame < 3000; frame += 90) tap(frame, {222, 58});
+  for (long frame = 240; frame < 3000; frame += 90) tap(frame, places::kAction);
   return touches;
 }
 

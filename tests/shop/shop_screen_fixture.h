@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/screen_places.h"
 #include "hub/screen_fixture.h"
 #include "shop/shop.h"
 #include "shop/shop_touches.h"
@@ -35,11 +36,7 @@ class ShopScreenTest : public ScreenTest {
     return Screen<Shop>();
   }
 
-  static Vec2 CellPoint(int cell) {
-    static constexpr float kX[] = {25, 95, 165, 235};
-    static constexpr float kY[] = {202, 139, 76};
-    return {kX[(cell - 1) / 3] + 29.5f, kY[(cell - 1) % 3] + 25};
-  }
+  static Vec2 CellPoint(int cell) { return places::ShelfCell(cell); }
   static Vec2 ButtonPoint(ShopButton button) {
     const Rect r = ShopButtonFor(button).rect;
     return {r.x + r.width / 2, r.y + r.height / 2};
