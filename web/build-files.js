@@ -11,7 +11,7 @@ export function ReadBuild(doc = document) {
 }
 
 // Each file of a pack: its name and where its bytes lie in the pack.
-function* PackFiles(pack) {
+export function* PackFiles(pack) {
   let at = 0;
   for (const [name, size] of pack.files) {
     yield { path: `${kAssetFolder}/${name}`, from: at, to: at + size };

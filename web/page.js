@@ -13,6 +13,7 @@ import { KeepSave } from "./keep-save.js";
 import { WatchForUpdates } from "./updates.js";
 import { ReadBuild, WritePack, WritePackGently } from "./build-files.js";
 import { StartFailure } from "./start-failure.js";
+import { DecodePictures } from "./pack-pictures.js";
 
 const canvas = document.getElementById("stage");
 const controls = document.getElementById("controls");
@@ -139,7 +140,8 @@ const FromCompiled = (compiled) => (imports, receive) => {
   return {};
 };
 
-// What the title needs comes first, with the bar; the rest follows once the title shows.
+// What the title needs comes first, with the bar, its pictures decoded as soon as they are in;
+// the rest follows once the title shows.
 function DownloadTitle() {
   const { files, packs } = build;
   const items = [files.sqliteWasm, files.gameScript, files.gameWasm, packs.title];
@@ -153,6 +155,7 @@ function DownloadTitle() {
     gameScript,
     gameWasm: gameWasm.then((bytes) => WebAssembly.compile(bytes)),
     title,
+    pictures: title.then((bytes) => DecodePictures(packs.title, bytes)),
   };
 }
 
@@ -215,7 +218,12 @@ async function Start() {
   store.onWrite = () => keep.Watch();
   keep.Watch();
   AttachControls({ store, save, messages });
-  const [script, wasm, title] = await Promise.all([downloads.gameScript, downloads.gameWasm, downloads.title]);
+  const [script, wasm, title, pictures] = await Promise.all([
+    downloads.gameScript,
+    downloads.gameWasm,
+    downloads.title,
+    downloads.pictures,
+  ]);
   try {
     await LoadScript(script);
     await Breathe();
@@ -225,6 +233,7 @@ async function Start() {
       ddSave: store,
       ddHold: hold,
       ddMaxPixelRatio: window.ddMaxPixelRatio || 2,
+      ddPictures: pictures,
       ddRestArrived: () => restArrived,
       ddWaitForRest: () => {
         waitingForRest = true;

@@ -52,6 +52,15 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 
 GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
+  const GLuint id = NewBoundTexture();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return id;
+}
+
+}  // namespace
+
+GLuint NewBoundTexture() {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -59,12 +68,8 @@ GLuint MakeTexture(int width, int height, const std::uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return id;
 }
-
-}  // namespace
 
 GLenum GlFactor(BlendFactor factor) {
   switch (factor) {
@@ -94,6 +99,8 @@ GLenum GlFactor(BlendFactor factor) {
 
 GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba)
     : width_(width), height_(height), id_(MakeTexture(width, height, rgba)) {}
+
+GlTexture::GlTexture(int width, int height, GLuint id) : width_(width), height_(height), id_(id) {}
 
 GlTexture::~GlTexture() {
   if (id_) glDeleteTextures(1, &id_);

@@ -11,9 +11,14 @@
 namespace dd::web {
 
 // A picture uploaded to WebGL. Pixels are RGBA, not premultiplied, rows top to bottom.
+// A new texture, bound, with the sampling every picture uses; the caller fills it.
+GLuint NewBoundTexture();
+
 class GlTexture final : public Texture {
  public:
   GlTexture(int width, int height, const std::uint8_t* rgba);
+  // Takes over `id`, a texture already holding a `width` × `height` picture.
+  GlTexture(int width, int height, GLuint id);
   ~GlTexture() override;
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;

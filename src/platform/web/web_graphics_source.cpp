@@ -1,5 +1,7 @@
 #include "platform/web/web_graphics_source.h"
 
+#include <emscripten.h>
+
 #include <cmath>
 #include <vector>
 
@@ -13,10 +15,40 @@
 #define STBI_FAILURE_USERMSG
 #include <stb/stb_image.h>
 
+// The page decodes the title's pictures with the browser while the game's own files arrive (a
+// browser decodes them off the main thread, where this module's decoder held the start up);
+// Module.ddPictures holds them by path until the game asks for them, once.
+// clang-format off
+EM_JS(int, dd_decoded_picture_size, (const char* pathPtr, int* size), {
+  var bitmap = Module.ddPictures && Module.ddPictures.get(UTF8ToString(pathPtr));
+  if (!bitmap) return 0;
+  HEAP32[size >> 2] = bitmap.width;
+  HEAP32[(size >> 2) + 1] = bitmap.height;
+  return 1;
+});
+
+// Fills the bound texture with the decoded picture and lets the page forget it.
+EM_JS(void, dd_upload_decoded_picture, (const char* pathPtr), {
+  var path = UTF8ToString(pathPtr);
+  var bitmap = Module.ddPictures.get(path);
+  Module.ddPictures.delete(path);
+  GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+  bitmap.close();
+});
+// clang-format on
+
 namespace dd::web {
 namespace {
 
 constexpr const char* kFontFile = "DejaVuSans.ttf";
+
+TexturePtr DecodedByThePage(const std::string& path) {
+  int size[2] = {0, 0};
+  if (!dd_decoded_picture_size(path.c_str(), size)) return nullptr;
+  const GLuint id = NewBoundTexture();
+  dd_upload_decoded_picture(path.c_str());
+  return std::make_shared<GlTexture>(size[0], size[1], id);
+}
 
 }  // namespace
 
@@ -27,8 +59,10 @@ void WebGraphicsSource::SetPixelScale(float pixelsPerPoint) {
 }
 
 TexturePtr WebGraphicsSource::LoadTexture(const std::string& file) {
+  const std::string path = folder_ + "/" + file;
+  if (TexturePtr decoded = file.empty() ? nullptr : DecodedByThePage(path)) return decoded;
   std::vector<unsigned char> bytes;
-  if (file.empty() || !ReadFileBytes(folder_ + "/" + file, &bytes)) {
+  if (file.empty() || !ReadFileBytes(path, &bytes)) {
     LogWarning("missing asset '" + file + "'");
     return nullptr;
   }
