@@ -18,25 +18,17 @@ constexpr Rect kBombCell{210, 0, 105, 105};
 // The refusal of an item: a notice over the whole stage whose OK closes it as the event
 // notices close.
 void ShowItemNotice(MapLayer& layer, const std::string& text, bool centred) {
-  auto notice = Sprite::Create(kNoticePicture);
-  notice->SetPosition(kStageWidth * 0.5f, kStageHeight * 0.5f);
-  Sprite* box = layer.stage->AddChild(std::move(notice), 999, kNoticeTag);
-  auto label = Label::Create(text, "Arial", 18, {210, 70},
-                             centred ? TextAlignH::kCenter : TextAlignH::kLeft);
-  label->SetColor({255, 255, 255});
-  if (centred) {
-    label->SetPosition(box->ContentSize().width * 0.5f, box->ContentSize().height * 0.5f);
-  } else {
-    label->SetAnchorPoint({0, 0});
-    label->SetPosition(45, 52);
-  }
-  box->AddChild(std::move(label));
-  const std::string sheet = "img_btn_shop01(68x46).png";
-  auto ok = MenuItem::Create(Picture(sheet, {68, 0, 68, 46}), Picture(sheet, {68, 46, 68, 46}),
-                             [&layer](Node* sender) { layer.SecretPubCancel(sender); });
-  auto menu = Menu::Create({ok});
-  menu->SetPosition(250, 30);
-  box->AddChild(std::move(menu));
+  NoticeText line{text,
+                  {45, 52},
+                  18,
+                  {210, 70},
+                  centred ? TextAlignH::kCenter : TextAlignH::kLeft,
+                  TextAlignV::kTop,
+                  "Arial"};
+  line.onCentre = centred;
+  ShowNotice(*layer.stage, {kStageCentre, 999, kNoticeTag}, {line},
+             {{250, 30},
+              {{NoticeButton::kOk, [&layer](Node* sender) { layer.SecretPubCancel(sender); }}}});
   layer.run.popupOpen = true;
 }
 

@@ -5,7 +5,6 @@
 #include "dungeon/run_end_save.h"
 #include "dungeon/run_pictures.h"
 #include "dungeon/walk_services.h"
-#include "platform/engine/label_fit.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
 #include "screen/notice_box.h"
@@ -40,12 +39,6 @@ Label* ShowChestNotice(Sprite* stage, const std::string& text) {
   label->SetAnchorPoint({0.5f, 0});
   label->SetPosition(kNoticeAt);
   return stage->AddChild(std::move(label), 9999);
-}
-
-std::shared_ptr<MenuItem> ShopButton(float cellX, std::function<void()> answer) {
-  const std::string sheet = "img_btn_shop01(68x46).png";
-  return MenuItem::Create(Picture(sheet, {cellX, 0, 68, 46}), Picture(sheet, {cellX, 46, 68, 46}),
-                          [answer](Node*) { answer(); });
 }
 
 }  // namespace
@@ -100,22 +93,16 @@ void MapLayer::ChestOpenPointMessage() {
 }
 
 void MapLayer::ChestOpenEnd() {
-  auto notice = Sprite::Create(kNoticePicture);
-  notice->SetPosition(kNoticeAt);
-  Sprite* box = stage->AddChild(std::move(notice), 9999, kQuestionTag);
-  auto text = Label::Create(kChestExitQuestion, "Arial", 16, {200, 100}, TextAlignH::kLeft);
-  text->SetColor({255, 255, 255});
-  text->SetAnchorPoint({0, 0});
-  text->SetPosition(50, 20);
+  NoticeText question{kChestExitQuestion, {50, 20},         16,     {200, 100},
+                      TextAlignH::kLeft,  TextAlignV::kTop, "Arial"};
   // The box reaches down beside the buttons, whose tops stand 53 up the notice: the lines must
   // end above them.
-  ShrinkToHeight(*text, 20 + 100 - 53);
-  box->AddChild(std::move(text));
-  auto menu = Menu::Create(
-      {ShopButton(68, [this] { ExitDungeon(); }), ShopButton(136, [this] { NoExitDungeon(); })});
-  menu->AlignItemsHorizontallyWithPadding(2);
-  menu->SetPosition(200, 30);
-  box->AddChild(std::move(menu));
+  question.fitHeight = 20 + 100 - 53;
+  ShowNotice(*stage, {kNoticeAt, 9999, kQuestionTag}, {question},
+             {{200, 30},
+              {{kNoticeYes, [this](Node*) { ExitDungeon(); }},
+               {NoticeButton::kNo, [this](Node*) { NoExitDungeon(); }}},
+              2});
 }
 
 void MapLayer::ExitDungeon() {

@@ -83,27 +83,14 @@ void RankScene::ShowBagNotice() {
   touches_.SetBagNoticeShown(true);
   g_Info.noticeOpen = true;
 
-  auto notice = Sprite::Create(kNoticePicture);
-  notice->SetPosition(240, 400);
   // As wide as the game's other notices' texts and centred the same way: in a narrower box our
   // font needs a fourth line, which the box cuts off.
-  auto text = Label::Create(kBagFullText, "", 16, Size{240, 70});
-  text->SetAnchorPoint({0, 0});
-  text->SetPosition(25, 50);
-  notice->AddChild(std::move(text));
-
-  constexpr const char* kSheet = "img_btn_shop01(68x46).png";
-  auto go = MenuItemImage::Create(Picture(kSheet, Rect{68, 0, 68, 46}),
-                                  Picture(kSheet, Rect{68, 46, 68, 46}),
-                                  [this](Node*) { enterDungeon(); });
-  auto cancel = MenuItemImage::Create(Picture(kSheet, Rect{136, 0, 68, 46}),
-                                      Picture(kSheet, Rect{136, 46, 68, 46}),
-                                      [this](Node*) { RemoveNotice(); });
-  auto menu = Menu::Create({go, cancel});
-  menu->AlignItemsHorizontallyWithPadding(2);
-  menu->SetPosition(200, 30);
-  notice->AddChild(std::move(menu));
-  board_->AddChild(std::move(notice), 2, kNoticeTag);
+  ShowNotice(*board_, {{240, 400}, 2, kNoticeTag},
+             {{kBagFullText, {25, 50}, 16, {240, 70}, TextAlignH::kCenter}},
+             {{200, 30},
+              {{kNoticeYes, [this](Node*) { enterDungeon(); }},
+               {NoticeButton::kNo, [this](Node*) { RemoveNotice(); }}},
+              2});
 }
 
 void RankScene::RemoveNotice() {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kConfirmationTag = 0;
 constexpr const char* kClick = "se_push_btn.wav";
-constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
 constexpr const char* kResetQuestion = "Reset selected character, are you sure?";
 
 }  // namespace
@@ -27,27 +26,13 @@ void RankScene::CharacterReset() {
   PlayEffect(kClick);
   OptionMenu()->SetTouchEnabled(false);
 
-  auto notice = Sprite::Create(kNoticePicture);
   const Size pageSize = page->ContentSize();
-  notice->SetPosition(pageSize.width * 0.5f, pageSize.height * 0.5f);
-  auto text = Label::Create(kResetQuestion, "", 16, Size{240, 50}, TextAlignH::kCenter,
-                            TextAlignV::kCenter);
-  text->SetColor({255, 255, 255});
-  text->SetAnchorPoint({0, 0});
-  text->SetPosition(25, 50);
-  notice->AddChild(std::move(text));
-
-  auto yes = MenuItemImage::Create(Picture(kAnswerSheet, Rect{68, 0, 68, 46}),
-                                   Picture(kAnswerSheet, Rect{68, 46, 68, 46}),
-                                   [this](Node*) { CharacterResetDo(); });
-  auto no = MenuItemImage::Create(Picture(kAnswerSheet, Rect{136, 0, 68, 46}),
-                                  Picture(kAnswerSheet, Rect{136, 46, 68, 46}),
-                                  [this](Node*) { CharacterResetCancel(); });
-  auto menu = Menu::Create({yes, no});
-  menu->AlignItemsHorizontallyWithPadding(3);
-  menu->SetPosition(210, 30);
-  notice->AddChild(std::move(menu));
-  page->AddChild(std::move(notice), 0, kConfirmationTag);
+  ShowNotice(*page, {{pageSize.width * 0.5f, pageSize.height * 0.5f}, 0, kConfirmationTag},
+             {{kResetQuestion, {25, 50}, 16, {240, 50}, TextAlignH::kCenter, TextAlignV::kCenter}},
+             {{210, 30},
+              {{kNoticeYes, [this](Node*) { CharacterResetDo(); }},
+               {NoticeButton::kNo, [this](Node*) { CharacterResetCancel(); }}},
+              3});
 }
 
 void RankScene::CharacterResetDo() {

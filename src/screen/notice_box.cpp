@@ -2,6 +2,7 @@
 
 #include "platform/engine/key_touch.h"
 #include "platform/engine/label.h"
+#include "platform/engine/label_fit.h"
 #include "platform/engine/menu.h"
 
 namespace dd {
@@ -56,8 +57,13 @@ Label* AddNoticeText(Node& notice, const NoticeText& line) {
   auto label = line.box.width > 0 ? Label::Create(line.text, line.font, line.size, line.box,
                                                   line.align, line.alignV)
                                   : Label::Create(line.text, line.font, line.size);
-  label->SetAnchorPoint({0, 0});
-  label->SetPosition(line.at);
+  if (line.onCentre) {
+    label->SetPosition(notice.ContentSize().width * 0.5f, notice.ContentSize().height * 0.5f);
+  } else {
+    label->SetAnchorPoint({0, 0});
+    label->SetPosition(line.at);
+  }
+  if (line.fitHeight > 0) ShrinkToHeight(*label, line.fitHeight);
   return notice.AddChild(std::move(label), line.z, line.tag);
 }
 

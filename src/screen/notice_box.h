@@ -35,6 +35,11 @@ struct NoticeText {
   std::string font = {};
   int z = 0;
   int tag = kNoTag;
+  // Where something else takes the box's lower part: the font shrinks until the lines end within
+  // this height from the box's top. Zero lets them run the whole box.
+  float fitHeight = 0;
+  // Stands centred on the notice, however large its picture is, in place of standing at `at`.
+  bool onCentre = false;
 };
 
 struct NoticeAnswer {

@@ -99,6 +99,52 @@ TEST_F(NoticeBoxTest, TheNoticeStandsOnItsParentWithItsZAndTagAndKeepsItsTextsSt
   EXPECT_FLOAT_EQ(text->Style().box.width, 240);
 }
 
+// A text stands by its lower-left corner or on the centre of the picture as large as it really
+// is; a text that must end above the buttons gives up font size until it does.
+TEST_F(NoticeBoxTest, ATextStandsByItsCornerOrOnThePicturesCentreAndShrinksToItsRoom) {
+  // The picture is wider than its name says, as the game's own is.
+  h_.graphics.Add(kNoticePicture, 290, 140);
+  struct Case {
+    const char* name;
+    NoticeText line;
+    std::string drawn;
+    float size;
+  };
+  const Case cases[] = {
+      {"by its corner", {"Corner", {45, 52}, 18, {210, 70}}, "text:Corner 140,382 210x70", 18},
+      {"on the centre, its corner unused",
+       {"Centre",
+        {45, 52},
+        18,
+        {210, 70},
+        TextAlignH::kCenter,
+        TextAlignV::kTop,
+        "",
+        0,
+        kNoTag,
+        0,
+        true},
+       "text:Centre 135,365 210x70",
+       18},
+      // The test's lines are as high as their size.
+      {"shrunk to its room",
+       {"Leave?", {50, 20}, 16, {200, 100}, TextAlignH::kLeft, TextAlignV::kTop, "", 0, kNoTag, 12},
+       "text:Leave? 145,350 200x100",
+       12},
+  };
+  for (const Case& c : cases) {
+    Node* holder = scene_->AddChild(Node::Create());
+    Sprite* notice = ShowNotice(*holder, {kAt}, {c.line}, {});
+    const auto drawn = DrawnNames();
+    ASSERT_EQ(drawn.size(), 2u) << c.name;
+    EXPECT_EQ(drawn[0], "img_popup_notice(190x140).png 95,330 290x140") << c.name;
+    EXPECT_EQ(drawn[1], c.drawn) << c.name;
+    EXPECT_FLOAT_EQ(dynamic_cast<Label*>(notice->Children()[0].get())->Style().size, c.size)
+        << c.name;
+    scene_->RemoveChild(holder);
+  }
+}
+
 // Each answer is its column of the sheet with the pressed look below it; a touch on one calls it
 // with the button, whose tag it keeps.
 TEST_F(NoticeBoxTest, EachAnswerIsItsCellOfTheSheetAndATouchCallsIt) {
