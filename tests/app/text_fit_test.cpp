@@ -22,6 +22,7 @@
 #include "state/equipment_keys.h"
 #include "state/record_loader.h"
 #include "support/game_fixture.h"
+#include "support/overlap.h"
 #include "title/ending_scene.h"
 #include "title/opening_scene.h"
 
@@ -92,12 +93,6 @@ class TextFit {
     const Vec2 a = node->ConvertToWorldSpace({local.x, local.y});
     const Vec2 b = node->ConvertToWorldSpace({local.x + local.width, local.y + local.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  }
-
-  static bool Overlap(Rect a, Rect b) {
-    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-    return w > 1.0f && h > 1.0f;
   }
 
   static bool Inside(Rect inner, Rect outer) {
@@ -173,7 +168,7 @@ class TextFit {
     Buttons(popup, buttons);
     for (const Node* button : buttons) {
       const Size size = button->ContentSize();
-      if (Overlap(text, WorldRect(button, {0, 0, size.width, size.height}))) {
+      if (testing::Overlap(text, WorldRect(button, {0, 0, size.width, size.height}))) {
         found.push_back(what.str() + " lies under a button");
       }
     }
