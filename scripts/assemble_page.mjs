@@ -86,8 +86,8 @@ const packs = {
   ),
 };
 
-// The page's modules, each importing the others by their content's address: a module's address
-// changes with what it imports.
+// The page's modules, each importing the others (or starting them as workers) by their content's
+// address: a module's address changes with what it imports.
 const pageScripts = fs.readdirSync(web).filter((n) => n.endsWith(".js") && n !== "sw.js");
 const rewritten = new Set();
 function PutModule(name) {
@@ -95,7 +95,7 @@ function PutModule(name) {
   rewritten.add(name);
   const text = fs
     .readFileSync(path.join(web, name), "utf8")
-    .replace(/(from\s+|import\()"\.\/([\w-]+\.js)"/g, (whole, head, imported) => {
+    .replace(/(from\s+|import\(|new URL\()"\.\/([\w-]+\.js)"/g, (whole, head, imported) => {
       PutModule(imported);
       return `${head}"./${Versioned(imported)}"`;
     });
@@ -131,15 +131,17 @@ const version = (() => {
 })();
 
 // The page: its own files by address, the modules and the downloads before the title asked for
-// at once with the page rather than one after another, and what it must know of the build.
+// at once with the page rather than one after another, and what it must know of the build. The
+// big downloads are asked for at a low priority, so that the page's own small files, which put
+// the loading bar on the screen, come first on a slow line.
 const build = { version, files, packs };
 const preloads = ["page.js", ...pageScripts.filter((n) => n !== "page.js")]
   .map((n) => Versioned(n))
-  .concat([files.sqliteModule.url, ...sqliteInner])
   .map((url) => `  <link rel="modulepreload" href="${url}">`)
+  .concat([files.sqliteModule.url, ...sqliteInner].map((url) => `  <link rel="modulepreload" fetchpriority="low" href="${url}">`))
   .concat(
     [files.sqliteWasm, files.gameScript, files.gameWasm, packs.title].map(
-      (file) => `  <link rel="preload" as="fetch" crossorigin href="${file.url}">`,
+      (file) => `  <link rel="preload" as="fetch" crossorigin fetchpriority="low" href="${file.url}">`,
     ),
   )
   .join("\n");

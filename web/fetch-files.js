@@ -28,7 +28,8 @@ async function Sha256(bytes) {
 export async function FetchFile(file, onBytes = () => {}) {
   let response;
   try {
-    response = await fetch(file.url);
+    // As low as the page's preload of it, which this request then takes over.
+    response = await fetch(file.url, { priority: "low" });
   } catch (e) {
     throw new FetchError(kOffline, `${file.url}: ${e.message}`);
   }

@@ -14,6 +14,8 @@ import { WatchForUpdates } from "./updates.js";
 import { ReadBuild, WritePack, WritePackGently } from "./build-files.js";
 import { StartFailure } from "./start-failure.js";
 import { DecodePictures } from "./pack-pictures.js";
+import { FromCompiled } from "./compiled-wasm.js";
+import { SqliteWarmer } from "./sqlite-warm.js";
 
 const canvas = document.getElementById("stage");
 const controls = document.getElementById("controls");
@@ -134,12 +136,6 @@ function LoadScript(bytes) {
   });
 }
 
-// Instantiates a module's wasm, compiled as soon as it arrived.
-const FromCompiled = (compiled) => (imports, receive) => {
-  WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
-  return {};
-};
-
 // What the title needs comes first, with the bar, its pictures decoded as soon as they are in;
 // the rest follows once the title shows.
 function DownloadTitle() {
@@ -191,11 +187,16 @@ async function Start() {
     messages.Show("import", imported);
   }
   const downloads = DownloadTitle();
+  const warmer = new SqliteWarmer(build.files.sqliteModule.url);
   let sqlite3;
   try {
     const { default: init } = await import(`./${build.files.sqliteModule.url}`);
     const compiled = await downloads.sqliteWasm;
+    // SQLite's own start runs here while the worker runs a save through it; the save waits for
+    // the worker.
+    const warmed = warmer.Warm(compiled);
     sqlite3 = await init({ print: console.log, printErr: console.warn, instantiateWasm: FromCompiled(compiled) });
+    await warmed;
   } catch (e) {
     Fail(`The save library could not start, so the game cannot keep a save: ${e.message}`, { reload: true });
     return;

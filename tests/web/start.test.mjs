@@ -57,6 +57,37 @@ describe("page start", () => {
     await context.close();
   });
 
+  // SQLite's code is made ready on a worker before the save is opened; the worker is only a help.
+  const kWarmers = [
+    { name: "a worker", save: "warm", breakWorker: null, said: ["done"] },
+    { name: "no module workers", save: "warm-none", breakWorker: "constructor", said: [] },
+    { name: "a worker whose script is missing", save: "warm-missing", breakWorker: "script", said: [] },
+  ];
+  for (const { name, save, breakWorker, said } of kWarmers) {
+    it(`opens the save with ${name}`, async () => {
+      const context = await site.browser.newContext(kPhone);
+      await context.addInitScript((broken) => {
+        const Original = window.Worker;
+        window.ddWorkerSaid = [];
+        window.Worker = class extends Original {
+          constructor(...args) {
+            if (broken === "constructor") throw new TypeError("module workers are not supported");
+            super(...args);
+            this.addEventListener("message", (event) => window.ddWorkerSaid.push(event.data));
+          }
+        };
+      }, breakWorker);
+      const page = await context.newPage();
+      if (breakWorker === "script") await page.route(/sqlite-warm-worker\.js/, (route) => route.fulfill({ status: 404 }));
+      await page.goto(site.server.url + `?save=${save}`);
+      await WaitReady(page);
+      assert.deepEqual(await page.evaluate(() => window.ddWorkerSaid), said);
+      const stored = await page.evaluate((key) => localStorage.getItem(key), `dice-delve:save:${save}`);
+      assert.ok(stored, "the new save was not written");
+      await context.close();
+    });
+  }
+
   it("says a failed download in words with Try again, and starts when it is tried again", async () => {
     const context = await site.browser.newContext(kPhone);
     const page = await context.newPage();
