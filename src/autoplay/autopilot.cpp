@@ -99,8 +99,8 @@ Gesture Autopilot::Next(const ScreenView& view, const PartyFacts& facts) {
 }
 
 Gesture Autopilot::Hub(const ScreenView& view, const PartyFacts& facts) {
-  const ViewButton* go = view.Button(pictures::kAnswers, 68, 0);
-  const ViewButton* cancel = view.Button(pictures::kAnswers, 136, 0);
+  const ViewButton* go = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kOk), 0);
+  const ViewButton* cancel = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kNo), 0);
   if (go && cancel) {
     // The bag is full: make room first, unless the last visit to the bag could not.
     if (strategy_.sellSpares && errand_ == Errand::kStart) {

@@ -103,8 +103,8 @@ double Autopilot::StatsWorth(const ScreenView& view, const PartyFacts& facts) co
 }
 
 Gesture Autopilot::AnswerIntensify(const ScreenView& view, const PartyFacts& facts) {
-  const ViewButton* yes = view.Button(pictures::kAnswers, 68, 0);
-  const ViewButton* no = view.Button(pictures::kAnswers, 136, 0);
+  const ViewButton* yes = view.Button(pictures::kAnswers, AnswerCellX(kNoticeYes), 0);
+  const ViewButton* no = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kNo), 0);
   const int price = PriceShown(view);
   const int reserve = strategy_.intensifyKeepGold + HireReserve(strategy_, facts, reached_);
   if (yes && price > 0 && facts.money - price >= reserve) return Gesture::Tap(yes->centre);
@@ -170,7 +170,7 @@ bool Autopilot::Intensify(const ScreenView& view, const PartyFacts& facts, Gestu
 // left in that position is the spare, sold when the strategy says so.
 Gesture Autopilot::Inventory(const ScreenView& view, const PartyFacts& facts) {
   if (view.Text(kIntensifyQuestionStart)) return AnswerIntensify(view, facts);
-  if (const ViewButton* ok = view.Button(pictures::kAnswers, 68, 0)) {
+  if (const ViewButton* ok = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kOk), 0)) {
     return Gesture::Tap(ok->centre);
   }
   while (invenSlot_ < kBagPositions) {

@@ -56,8 +56,8 @@ Gesture Autopilot::Run(const ScreenView& view, const PartyFacts& facts) {
 }
 
 Gesture Autopilot::RunNotice(const ScreenView& view, const PartyFacts& facts) {
-  const ViewButton* yes = view.Button(pictures::kAnswers, 68, 0);
-  const ViewButton* no = view.Button(pictures::kAnswers, 136, 0);
+  const ViewButton* yes = view.Button(pictures::kAnswers, AnswerCellX(kNoticeYes), 0);
+  const ViewButton* no = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kNo), 0);
   if (!yes) return Gesture::Wait(kGlanceFrames);
   bool answer = true;  // OK, or yes
   if (no && view.Text("Do you want to exit the dungeon")) {

@@ -95,9 +95,9 @@ Gesture Autopilot::ShopPopup(const ScreenView& view, const PartyFacts& facts) {
     }
     return Gesture::Tap(skills.front()->centre);
   }
-  const ViewButton* buy = view.Button(pictures::kAnswers, 0, 0);
-  const ViewButton* ok = view.Button(pictures::kAnswers, 68, 0);
-  const ViewButton* cancel = view.Button(pictures::kAnswers, 136, 0);
+  const ViewButton* buy = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kBuy), 0);
+  const ViewButton* ok = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kOk), 0);
+  const ViewButton* cancel = view.Button(pictures::kAnswers, AnswerCellX(NoticeButton::kNo), 0);
   if (buy && cancel) {
     if (ok) {
       // A refusal ends shopping for that good; a purchase lets the next Buy follow.

@@ -6,6 +6,7 @@
 
 #include "autoplay/run_view.h"
 #include "platform/engine/geometry.h"
+#include "screen/notice_box.h"
 
 namespace dd {
 
@@ -50,7 +51,7 @@ struct ScreenView {
 
 // The pictures the autopilot looks for on screen.
 namespace pictures {
-constexpr const char* kAnswers = "img_btn_shop01(68x46).png";  // OK / buy, yes, no
+constexpr const char* kAnswers = kAnswerSheet;
 constexpr const char* kCommonButtons = "img_btn_common(62x66).png";
 constexpr const char* kShopIcons = "img_shop_icon01(105x105).png";
 constexpr const char* kSkillIcons = "img_icon_skill01(74x75).png";

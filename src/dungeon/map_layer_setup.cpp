@@ -29,7 +29,7 @@ const char* const kRunTextures[] = {
     "img_cha_tumbnail01(153x154).png",
     "img_cha_tumbnail02(153x154).png",
     "img_shop_icon01(105x105).png",
-    "img_btn_shop01(68x46).png",
+    kAnswerSheet,
     "img_game_gauge_hp.png",
     "img_game_gauge_mp(181x24).png",
     "img_itembag_bg(480x362).png",

@@ -8,14 +8,7 @@
 namespace dd {
 namespace {
 
-constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
-constexpr float kButtonWidth = 68;
 constexpr float kButtonHeight = 46;
-
-// The column of the sheet a button is cut from; the pressed look is the cell below.
-constexpr float CellX(NoticeButton button) {
-  return static_cast<float>(button) * kButtonWidth;
-}
 
 void Fill(Node& notice, const std::vector<NoticeText>& lines, const NoticeAnswers& answers) {
   for (const NoticeText& line : lines) AddNoticeText(notice, line);
@@ -33,9 +26,9 @@ void Fill(Node& notice, const std::vector<NoticeText>& lines, const NoticeAnswer
 }  // namespace
 
 std::shared_ptr<MenuItem> AnswerButton(NoticeButton button, MenuCallback callback) {
-  const float x = CellX(button);
-  return MenuItem::Create(Picture(kAnswerSheet, {x, 0, kButtonWidth, kButtonHeight}),
-                          Picture(kAnswerSheet, {x, kButtonHeight, kButtonWidth, kButtonHeight}),
+  const float x = AnswerCellX(button);
+  return MenuItem::Create(Picture(kAnswerSheet, {x, 0, kAnswerWidth, kButtonHeight}),
+                          Picture(kAnswerSheet, {x, kButtonHeight, kAnswerWidth, kButtonHeight}),
                           std::move(callback));
 }
 
@@ -69,11 +62,12 @@ Label* AddNoticeText(Node& notice, const NoticeText& line) {
 
 KeyTarget NoticeYes(const Node& root) {
   return FrontSheetButton(root, kAnswerSheet,
-                          {CellX(NoticeButton::kOk), CellX(NoticeButton::kBuy)});
+                          {AnswerCellX(NoticeButton::kOk), AnswerCellX(NoticeButton::kBuy)});
 }
 
 KeyTarget NoticeNo(const Node& root) {
-  return FrontSheetButton(root, kAnswerSheet, {CellX(NoticeButton::kNo), CellX(NoticeButton::kOk)});
+  return FrontSheetButton(root, kAnswerSheet,
+                          {AnswerCellX(NoticeButton::kNo), AnswerCellX(NoticeButton::kOk)});
 }
 
 }  // namespace dd

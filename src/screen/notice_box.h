@@ -19,6 +19,14 @@ enum class NoticeButton { kBuy, kOk, kNo };
 // A yes is the OK's picture.
 inline constexpr NoticeButton kNoticeYes = NoticeButton::kOk;
 
+// The sheet the answers are cut from, and where a button's cell starts on it; the pressed look
+// is the cell below.
+inline constexpr const char* kAnswerSheet = "img_btn_shop01(68x46).png";
+inline constexpr float kAnswerWidth = 68;
+constexpr float AnswerCellX(NoticeButton button) {
+  return static_cast<float>(button) * kAnswerWidth;
+}
+
 // One of the sheet's buttons, normal above pressed.
 std::shared_ptr<MenuItem> AnswerButton(NoticeButton button, MenuCallback callback);
 

@@ -22,7 +22,7 @@
 namespace dd {
 namespace {
 
-constexpr const char* kSheet = "img_btn_shop01(68x46).png";
+constexpr const char* kSheet = kAnswerSheet;
 
 // Drawn quads in the stage's points (480 × 800), whose lower-left corners they compare by.
 Rect StageRect(const testing::DrawnQuad& quad) {

@@ -11,7 +11,7 @@
 namespace dd {
 namespace {
 
-constexpr const char* kSheet = "img_btn_shop01(68x46).png";
+constexpr const char* kSheet = kAnswerSheet;
 
 std::string Drawn(const testing::DrawnQuad& quad) {
   const Rect r = quad.Bounds();
