@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/engine/design_size.h"
 #include "platform/engine/geometry.h"
 
 namespace dd {
 
-// The 320 × 480 design area fills the whole output in both directions, as the game has always
-// been shown on every screen. The window keeps a 2:3 shape (see NearestPortraitSize), so there
-// it is never distorted; a fullscreen of another shape stretches it.
+// The design area fills the whole output in both directions, as the game has always been shown
+// on every screen. The window keeps a 2:3 shape (see NearestPortraitSize), so there it is never
+// distorted; a fullscreen of another shape stretches it.
 // Design space has its origin at the bottom left, the output and the window at the top left.
-constexpr float kDesignWidth = 320.0f;
-constexpr float kDesignHeight = 480.0f;
 
 inline Vec2 DesignToOutput(Vec2 design, int outputWidth, int outputHeight) {
   return {design.x * outputWidth / kDesignWidth,

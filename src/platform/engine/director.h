@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/design_size.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/renderer.h"
 
@@ -29,7 +30,7 @@ class Director {
   Director& operator=(const Director&) = delete;
 
   // 320 × 480: the design area, whatever the window.
-  Size DesignSize() const { return {320.0f, 480.0f}; }
+  Size DesignSize() const { return kDesignSize; }
 
   void SetGraphicsSource(GraphicsSource* source);
   GraphicsSource* Graphics() const;

@@ -1,12 +1,9 @@
 #include "platform/engine/layer.h"
 
+#include "platform/engine/design_size.h"
 #include "platform/engine/sprite.h"
 
 namespace dd {
-
-namespace {
-constexpr Size kDesignSize{320.0f, 480.0f};
-}
 
 Layer::Layer() {
   SetContentSize(kDesignSize);

@@ -1,9 +1,11 @@
 #include "platform/engine/scene.h"
 
+#include "platform/engine/design_size.h"
+
 namespace dd {
 
 Scene::Scene() {
-  SetContentSize({320.0f, 480.0f});
+  SetContentSize(kDesignSize);
 }
 
 std::shared_ptr<Scene> Scene::Create() {
