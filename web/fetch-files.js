@@ -16,12 +16,43 @@ const kMixed =
 const kRefused = (status) =>
   `The server did not send the game's files (it answered ${status}). Try again in a moment.`;
 
+const Hex = (digest) => [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
+
+// Hashing this much on the main thread would hold it up for a frame or more.
+const kHashedAsideBytes = 1 << 20;
+const kHashWorker = new URL("./hash-worker.js", import.meta.url);
+
+// The digest of `bytes` from a worker (null without a secure context), or undefined when no
+// worker would do it.
+function HashAside(bytes) {
+  return new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(kHashWorker);
+    } catch {
+      resolve(undefined);
+      return;
+    }
+    const answer = (digest) => {
+      worker.terminate();
+      resolve(digest);
+    };
+    worker.onmessage = ({ data }) => answer(data);
+    worker.onerror = () => answer(undefined);
+    // A copy goes to the worker, so the bytes are still the page's should it fail.
+    worker.postMessage(bytes);
+  });
+}
+
 async function Sha256(bytes) {
+  if (bytes.length >= kHashedAsideBytes) {
+    const digest = await HashAside(bytes);
+    if (digest !== undefined) return digest && Hex(digest);
+  }
   // Without a secure context (a plain http address other than this machine) there is no digest
   // to check with; the bytes are taken as they came.
   if (!globalThis.crypto?.subtle) return null;
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-  return [...digest].map((b) => b.toString(16).padStart(2, "0")).join("");
+  return Hex(await crypto.subtle.digest("SHA-256", bytes));
 }
 
 // Fetches `file` ({url, size, sha256}) and returns its bytes; `onBytes(n)` hears of every chunk.
@@ -36,26 +67,28 @@ export async function FetchFile(file, onBytes = () => {}) {
   // A missing file is one the update has not put up yet.
   if (response.status === 404) throw new FetchError(kMixed, `${file.url}: 404`);
   if (!response.ok) throw new FetchError(kRefused(response.status), file.url);
-  const parts = [];
+  // The bytes go straight into one buffer of the size the file should have (grown should the
+  // server send more), so that a big download is neither held twice nor copied at its end.
+  let bytes = new Uint8Array(file.size || 0);
   let length = 0;
   try {
     const reader = response.body.getReader();
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      parts.push(value);
+      if (length + value.length > bytes.length) {
+        const grown = new Uint8Array(Math.max(bytes.length * 2, length + value.length));
+        grown.set(bytes.subarray(0, length));
+        bytes = grown;
+      }
+      bytes.set(value, length);
       length += value.length;
       onBytes(value.length);
     }
   } catch (e) {
     throw new FetchError(kOffline, `${file.url}: ${e.message}`);
   }
-  const bytes = new Uint8Array(length);
-  let at = 0;
-  for (const part of parts) {
-    bytes.set(part, at);
-    at += part.length;
-  }
+  if (length !== bytes.length) bytes = bytes.slice(0, length);
   const hash = file.sha256 ? await Sha256(bytes) : null;
   if (hash !== null && hash !== file.sha256) throw new FetchError(kMixed, `${file.url}: wrong content`);
   return bytes;

@@ -57,33 +57,41 @@ describe("page start", () => {
     await context.close();
   });
 
-  // SQLite's code is made ready on a worker before the save is opened; the worker is only a help.
-  const kWarmers = [
-    { name: "a worker", save: "warm", breakWorker: null, said: ["done"] },
-    { name: "no module workers", save: "warm-none", breakWorker: "constructor", said: [] },
-    { name: "a worker whose script is missing", save: "warm-missing", breakWorker: "script", said: [] },
+  // SQLite's code is made ready on a worker before the save is opened, and the rest of the game
+  // is hashed on one; the workers are only a help.
+  const kWorkers = [
+    { name: "workers", save: "warm", breakWorkers: null, said: ["done"] },
+    { name: "no workers", save: "warm-none", breakWorkers: "constructor", said: [] },
+    { name: "the workers' scripts missing", save: "warm-missing", breakWorkers: "scripts", said: [] },
   ];
-  for (const { name, save, breakWorker, said } of kWarmers) {
-    it(`opens the save with ${name}`, async () => {
+  for (const { name, save, breakWorkers, said } of kWorkers) {
+    it(`opens the save and takes in the rest of the game with ${name}`, async () => {
       const context = await site.browser.newContext(kPhone);
       await context.addInitScript((broken) => {
         const Original = window.Worker;
         window.ddWorkerSaid = [];
         window.Worker = class extends Original {
           constructor(...args) {
-            if (broken === "constructor") throw new TypeError("module workers are not supported");
+            if (broken === "constructor") throw new TypeError("workers are not supported");
             super(...args);
-            this.addEventListener("message", (event) => window.ddWorkerSaid.push(event.data));
+            this.addEventListener("message", (event) => {
+              if (typeof event.data === "string") window.ddWorkerSaid.push(event.data);
+            });
           }
         };
-      }, breakWorker);
+      }, breakWorkers);
       const page = await context.newPage();
-      if (breakWorker === "script") await page.route(/sqlite-warm-worker\.js/, (route) => route.fulfill({ status: 404 }));
+      if (breakWorkers === "scripts") {
+        await page.route(/(sqlite-warm-worker|hash-worker)\.js/, (route) => route.fulfill({ status: 404 }));
+      }
       await page.goto(site.server.url + `?save=${save}`);
       await WaitReady(page);
       assert.deepEqual(await page.evaluate(() => window.ddWorkerSaid), said);
       const stored = await page.evaluate((key) => localStorage.getItem(key), `dice-delve:save:${save}`);
       assert.ok(stored, "the new save was not written");
+      // The prologue needs the rest of the game, which is taken in only once its hash is right.
+      await page.keyboard.press("Space");
+      await WaitState(page, "the prologue", InScene("OpeningScene"));
       await context.close();
     });
   }

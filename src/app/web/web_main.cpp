@@ -245,17 +245,58 @@ std::unique_ptr<KeyValueStore> OpenStore(const std::string& save) {
 // Why the game could not start, as the page tells the player.
 enum class StartFailure { kNone, kNoWebGl, kOther };
 
-StartFailure Start(const std::vector<std::string>& args) {
-  const PageArguments page = ParsePageArguments(args);
-  for (const std::string& problem : page.problems) LogWarning(problem);
-  auto* s = new Session;  // lives as long as the page
-  if (!s->stage.Open()) return StartFailure::kNoWebGl;
+void ReportStartFailure(StartFailure failure) {
+  EM_ASM(
+      {
+        if (Module.onStartFailed) Module.onStartFailed($0 ? "webgl" : "other");
+      },
+      failure == StartFailure::kNoWebGl ? 1 : 0);
+}
+
+// The start goes in steps, each in a task of its own, so that a phone's browser can draw and
+// answer between them: the WebGL stage, the game's services, then its first scene, the input
+// and the frames.
+struct StartStep {
+  Session* session;
+  PageArguments page;
+};
+
+void StartScene(void* data) {
+  std::unique_ptr<StartStep> step(static_cast<StartStep*>(data));
+  Session* s = step->session;
+  // The desktop's launch: a save the browser refused is told over whatever screen runs.
+  std::string error;
+  if (!LaunchScene({}, *s->game, *s->director, &error)) {
+    LogError(error);
+    ReportStartFailure(StartFailure::kOther);
+    return;
+  }
+
+  emscripten_set_touchstart_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, s, EM_TRUE, OnTouch);
+  emscripten_set_mousedown_callback(kCanvas, s, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
+  emscripten_set_visibilitychange_callback(s, EM_TRUE, OnVisibility);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
+
+  g_session = s;
+  s->lastFrame = MonotonicSeconds();
+  emscripten_set_main_loop_arg(Frame, s, 0, EM_FALSE);
+}
+
+void StartServices(void* data) {
+  auto* step = static_cast<StartStep*>(data);
+  Session* s = step->session;
+  const PageArguments& page = step->page;
   // A page that preloads every asset (a test's, the benchmark's) has no rest to wait for.
   s->restArrived = EM_ASM_INT({
                      var arrived = Module.ddRestArrived;
                      return typeof arrived != "function" || arrived() ? 1 : 0;
                    }) != 0;
-  g_session = s;
   const bool held = EM_ASM_INT({ return Module.ddHold ? 1 : 0; }) != 0;
   if (held) {
     s->heldClock = std::make_unique<VirtualClock>(
@@ -276,28 +317,17 @@ StartFailure Start(const std::vector<std::string>& args) {
     s->heldSteps = std::make_unique<ScriptRunner>(*s->director, *s->heldClock, s->calls,
                                                   s->heldOutput, ScriptHooks{});
   }
-
   s->game = MakeGameHooks();
-  // The desktop's launch: a save the browser refused is told over whatever screen runs.
-  std::string error;
-  if (!LaunchScene({}, *s->game, *s->director, &error)) {
-    LogError(error);
-    return StartFailure::kOther;
-  }
+  emscripten_async_call(StartScene, step, 0);
+}
 
-  emscripten_set_touchstart_callback(kCanvas, s, EM_TRUE, OnTouch);
-  emscripten_set_touchmove_callback(kCanvas, s, EM_TRUE, OnTouch);
-  emscripten_set_touchend_callback(kCanvas, s, EM_TRUE, OnTouch);
-  emscripten_set_touchcancel_callback(kCanvas, s, EM_TRUE, OnTouch);
-  emscripten_set_mousedown_callback(kCanvas, s, EM_TRUE, OnMouse);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnMouse);
-  emscripten_set_visibilitychange_callback(s, EM_TRUE, OnVisibility);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, s, EM_TRUE, OnKey);
-
-  s->lastFrame = MonotonicSeconds();
-  emscripten_set_main_loop_arg(Frame, s, 0, EM_FALSE);
+StartFailure Start(const std::vector<std::string>& args) {
+  auto step = std::make_unique<StartStep>();
+  step->page = ParsePageArguments(args);
+  for (const std::string& problem : step->page.problems) LogWarning(problem);
+  step->session = new Session;  // lives as long as the page
+  if (!step->session->stage.Open()) return StartFailure::kNoWebGl;
+  emscripten_async_call(StartServices, step.release(), 0);
   return StartFailure::kNone;
 }
 
@@ -372,11 +402,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const dd::web::StartFailure failure = dd::web::Start(args);
   if (failure == dd::web::StartFailure::kNone) return 0;
-  const bool noWebGl = failure == dd::web::StartFailure::kNoWebGl;
-  EM_ASM(
-      {
-        if (Module.onStartFailed) Module.onStartFailed($0 ? "webgl" : "other");
-      },
-      noWebGl ? 1 : 0);
+  dd::web::ReportStartFailure(failure);
   return 1;
 }
