@@ -102,7 +102,6 @@ function PutModule(name) {
   Write(name, text);
 }
 pageScripts.forEach(PutModule);
-Write("page.css", fs.readFileSync(path.join(web, "page.css")));
 const manifest = JSON.parse(fs.readFileSync(path.join(web, "manifest.webmanifest"), "utf8"));
 manifest.icons = icons;
 Write("manifest.webmanifest", JSON.stringify(manifest, null, 2) + "\n");
@@ -148,7 +147,9 @@ const preloads = ["page.js", ...pageScripts.filter((n) => n !== "page.js")]
 const page = fs
   .readFileSync(path.join(web, "index.html"), "utf8")
   .replace('href="manifest.webmanifest"', `href="${Versioned("manifest.webmanifest")}"`)
-  .replace('href="page.css"', `href="${Versioned("page.css")}"`)
+  // The page's style is written into it, so the loading bar paints with the page's own bytes
+  // rather than a round trip later.
+  .replace('<link rel="stylesheet" href="page.css">', () => `<style>\n${fs.readFileSync(path.join(web, "page.css"), "utf8")}</style>`)
   .replace(
     '<script type="module" src="page.js"></script>',
     `<script type="module" src="${Versioned("page.js")}"></script>\n${preloads}\n` +

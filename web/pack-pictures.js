@@ -7,7 +7,7 @@ import { PackFiles } from "./build-files.js";
 
 // Decoded as the file stores them: no premultiplied alpha, no colour conversion, exactly the
 // pixels the game's own decoder gives.
-const kAsStored = { premultiplyAlpha: "none", colorSpaceConversion: "none", imageOrientation: "none" };
+const kAsStored = { premultiplyAlpha: "none", colorSpaceConversion: "none" };
 
 export async function DecodePictures(pack, bytes) {
   const pictures = new Map();

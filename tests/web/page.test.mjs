@@ -139,6 +139,24 @@ describe("page in Chromium", () => {
     });
   }
 
+  it("uses nothing the browser has deprecated, from the start to the rest of the game", async () => {
+    const context = await site.browser.newContext(kPhone);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    const deprecated = [];
+    cdp.on("Audits.issueAdded", ({ issue }) => {
+      if (issue.code === "DeprecationIssue") deprecated.push(JSON.stringify(issue.details.deprecationIssueDetails));
+    });
+    await cdp.send("Audits.enable");
+    await page.goto(site.server.url + "?save=deprecated");
+    await WaitReady(page);
+    // The prologue comes once the rest of the game is in.
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => window.diceDelve.state().scene === "OpeningScene");
+    assert.deepEqual(deprecated, []);
+    await context.close();
+  });
+
   it("asks for a phone held sideways to be turned upright", async () => {
     const context = await site.browser.newContext({ ...kPhone, viewport: { width: 844, height: 390 } });
     const page = await OpenGame(context, site.server.url);
