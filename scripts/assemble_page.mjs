@@ -134,7 +134,9 @@ const version = (() => {
 // big downloads are asked for at a low priority, so that the page's own small files, which put
 // the loading bar on the screen, come first on a slow line.
 const build = { version, files, packs };
-const preloads = ["page.js", ...pageScripts.filter((n) => n !== "page.js")]
+// Workers' scripts are not the page's modules: each worker fetches its own when it starts.
+const kWorkerScripts = /-worker\.js$/;
+const preloads = ["page.js", ...pageScripts.filter((n) => n !== "page.js" && !kWorkerScripts.test(n))]
   .map((n) => Versioned(n))
   .map((url) => `  <link rel="modulepreload" href="${url}">`)
   .concat([files.sqliteModule.url, ...sqliteInner].map((url) => `  <link rel="modulepreload" fetchpriority="low" href="${url}">`))
