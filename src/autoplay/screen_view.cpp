@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/atlas_label.h"
+#include "platform/engine/design_size.h"
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/menu.h"
@@ -11,9 +12,6 @@
 
 namespace dd {
 namespace {
-
-constexpr float kDesignWidth = 320.0f;
-constexpr float kDesignHeight = 480.0f;
 
 // Textures know no file names; the cache tells which loaded texture is which picture.
 class PictureNames {

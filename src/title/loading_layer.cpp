@@ -2,6 +2,7 @@
 
 #include "platform/engine/action_compose.h"
 #include "platform/engine/action_interval.h"
+#include "platform/engine/design_size.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_scene.h"
@@ -39,7 +40,7 @@ std::shared_ptr<LoadingLayer> LoadingLayer::create() {
 
 bool LoadingLayer::Init() {
   bannerTouched = false;
-  winSize = Platform().director ? Platform().director->DesignSize() : Size{320.0f, 480.0f};
+  winSize = Platform().director ? Platform().director->DesignSize() : kDesignSize;
   if (NeverInitialised()) {
     // The first launch plays with sound; the hub's first-run set-up writes the rest.
     g_Info.soundOn = true;

@@ -6,14 +6,14 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/engine/design_size.h"
+
 namespace dd {
 namespace {
 
 // A day of game time per command keeps a typo ("frames 6000000000") from hanging a test run.
 constexpr double kMaxSeconds = 86400.0;
 constexpr long kMaxFrames = static_cast<long>(kMaxSeconds) * kFramesPerSecond;
-constexpr float kDesignWidth = 320.0f;
-constexpr float kDesignHeight = 480.0f;
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;

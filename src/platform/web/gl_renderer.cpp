@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/design_size.h"
 #include "platform/log.h"
 
 namespace dd::web {
@@ -9,8 +10,6 @@ namespace {
 
 // Index buffer entries are 16 bits: at most this many quads go out in one draw call.
 constexpr int kMostQuads = 16384 / 4;
-constexpr float kDesignWidth = 320.0f;
-constexpr float kDesignHeight = 480.0f;
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;

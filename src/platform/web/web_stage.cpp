@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/design_size.h"
 #include "platform/log.h"
 
 // A phone may take the GL context away (memory pressure, a GPU reset). Every texture goes with
@@ -97,7 +98,7 @@ bool WebStage::Fit() {
   bufferHeight_ = height;
   emscripten_set_canvas_element_size(kCanvas, width, height);
   renderer_->SetOutputSize(width, height);
-  graphics_->SetPixelScale(std::max(width / 320.0f, height / 480.0f));
+  graphics_->SetPixelScale(std::max(width / kDesignWidth, height / kDesignHeight));
   return true;
 }
 
