@@ -1,5 +1,6 @@
 #include "dungeon/map_layer.h"
 #include "dungeon/run_pictures.h"
+#include "platform/engine/design_size.h"
 #include "platform/services.h"
 #include "screen/stage.h"
 #include "state/info.h"
@@ -29,7 +30,7 @@ std::shared_ptr<AtlasLabel> Counter(float x, float y) {
 
 void MapLayer::BuildScreen() {
   // The stage is drawn in 480 × 800 and stretched to the design area, whatever its shape.
-  const Size design = Platform().director ? Platform().director->DesignSize() : Size{320, 480};
+  const Size design = Platform().director ? Platform().director->DesignSize() : kDesignSize;
   auto sheet =
       Cornered(Sprite::Create("img_whiteboard.png", {0, 0, kStageWidth, kStageHeight}), 0, 0);
   sheet->SetColor({66, 40, 30});
