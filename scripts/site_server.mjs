@@ -1,5 +1,5 @@
 // Serves a built site on localhost as a plain static host does: the right types, revalidation
-// by date, and bodies compressed (brotli or gzip, as the browser accepts) once per file.
+// by content, and bodies compressed (brotli or gzip, as the browser accepts) once per file.
 //   node scripts/site_server.mjs SITE_DIR [PORT]
 import { createHash } from "node:crypto";
 import fs from "node:fs";
@@ -37,8 +37,8 @@ function Compress(bytes, coding) {
 // A static host compresses a file once, not per visitor: the squeezed bytes are kept by content,
 // in memory and in a folder of the machine's temporary files, so later servers start warm.
 const kSqueezedFolder = path.join(os.tmpdir(), "dice-delve-squeezed");
-function Squeezed(bytes, coding) {
-  const name = `${createHash("sha256").update(bytes).digest("hex")}.${coding}`;
+function Squeezed(bytes, digest, coding) {
+  const name = `${digest}.${coding}`;
   const file = path.join(kSqueezedFolder, name);
   try {
     return fs.readFileSync(file);
@@ -83,24 +83,25 @@ export function SiteServer(roots, { compress = true } = {}) {
       response.writeHead(404).end("not found");
       return;
     }
-    const stat = fs.statSync(full);
-    const modified = stat.mtime.toUTCString();
-    if (request.headers["if-modified-since"] === modified) {
-      response.writeHead(304).end();
-      return;
-    }
+    let body = fs.readFileSync(full);
     const accepted = String(request.headers["accept-encoding"] || "");
     const coding = !compress || !Squeezable(full) ? null : /\bbr\b/.test(accepted) ? "br" : /\bgzip\b/.test(accepted) ? "gzip" : null;
-    let body = fs.readFileSync(full);
+    // A date has whole seconds, and a deploy can replace a file within the second a browser
+    // fetched it, so the browser's copy is checked against the bytes.
+    const digest = createHash("sha256").update(body).digest("hex");
+    const tag = `"${digest}${coding ? `-${coding}` : ""}"`;
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, { ETag: tag }).end();
+      return;
+    }
     if (coding) {
-      const key = `${full}\n${stat.mtimeMs}\n${coding}`;
-      if (!squeezed.has(key)) squeezed.set(key, Squeezed(body, coding));
-      body = squeezed.get(key);
+      if (!squeezed.has(tag)) squeezed.set(tag, Squeezed(body, digest, coding));
+      body = squeezed.get(tag);
     }
     response.writeHead(200, {
       "Content-Type": kTypes[path.extname(full)] || "application/octet-stream",
       "Cache-Control": "no-cache",
-      "Last-Modified": modified,
+      ETag: tag,
       "Content-Length": body.length,
       Vary: "Accept-Encoding",
       ...(coding ? { "Content-Encoding": coding } : {}),

@@ -28,13 +28,15 @@ export function WatchForUpdates(messages) {
   workers
     .register("sw.js", { updateViaCache: "none" })
     .then((registration) => {
-      offer(registration);
-      registration.addEventListener("updatefound", () => {
-        const installing = registration.installing;
+      const watch = (installing) =>
         installing?.addEventListener("statechange", () => {
           if (installing.state === "installed") offer(registration);
         });
-      });
+      offer(registration);
+      // The browser looks for an update itself a moment after the page loads, and the game's
+      // first frame can come later: a worker already installing by then is watched too.
+      watch(registration.installing);
+      registration.addEventListener("updatefound", () => watch(registration.installing));
       // A return visit, started from the offline copy, checks the server; a first visit has
       // only just put up the worker it would check.
       return startedOffline ? registration.update() : undefined;

@@ -38,6 +38,37 @@ async function WatchWorkers(context, page) {
   };
 }
 
+// What a browser asks when it revalidates its copy of `url`, from the headers it was given.
+const Revalidate = (url, given) =>
+  fetch(url, {
+    headers: {
+      ...(given.get("etag") ? { "If-None-Match": given.get("etag") } : {}),
+      ...(given.get("last-modified") ? { "If-Modified-Since": given.get("last-modified") } : {}),
+    },
+  });
+
+it("tells a browser's copy from a file put up over it within the same second", async () => {
+  const folder = path.join(site.folder, "same-second");
+  fs.mkdirSync(folder);
+  const file = path.join(folder, "sw.js");
+  fs.writeFileSync(file, "const kVersion = 'aaaa';");
+  const put = fs.statSync(file).mtime;
+  const server = await Serve(folder);
+  try {
+    const url = `${server.url}sw.js`;
+    const first = await fetch(url);
+    assert.equal(await first.text(), "const kVersion = 'aaaa';");
+    assert.equal((await Revalidate(url, first.headers)).status, 304, "an unchanged file is not sent again");
+    fs.writeFileSync(file, "const kVersion = 'bbbb';");
+    fs.utimesSync(file, put, put);
+    const again = await Revalidate(url, first.headers);
+    assert.equal(again.status, 200);
+    assert.equal(await again.text(), "const kVersion = 'bbbb';");
+  } finally {
+    server.close();
+  }
+});
+
 it("never serves a half-put-up build, and offers the whole one at a later visit", async () => {
   const served = path.join(site.folder, "served");
   fs.cpSync(kSite, served, { recursive: true });
