@@ -14,6 +14,8 @@ packages=(
   # The browser tests' other engines: WebKitGTK's MiniBrowser and its WebDriver, Firefox ESR,
   # each in a window on Xvfb, drawing WebGL with Mesa.
   webkit2gtk-driver firefox-esr xvfb libgl1-mesa-dri
+  # The desktop game's message box is looked for on Xvfb by its window list.
+  x11-utils
   emscripten node-acorn libstb-dev lame optipng python3-fonttools
 )
 

@@ -41,8 +41,12 @@ int RunHeadless(const CommandLine& options, GameHooks& game, const GraphicsWrapp
   }
   std::istream& script = options.script == "-" ? std::cin : file;
 
-  std::unique_ptr<KeyValueStore> store = OpenStoreOrSayWhy(options);
-  if (!store) return 1;
+  std::string storeError;
+  std::unique_ptr<KeyValueStore> store = OpenStore(options, &storeError);
+  if (!store) {
+    std::cerr << "dice-delve: " << storeError << std::endl;
+    return 1;
+  }
 
   VirtualClock clock(options.epoch ? *options.epoch
                                    : static_cast<std::int64_t>(std::time(nullptr)));

@@ -1,7 +1,5 @@
 #include "app/start_up.h"
 
-#include <cstdio>
-
 #include "app/executable_folder.h"
 #include "platform/store/settings_store.h"
 #include "state/record_loader.h"
@@ -22,13 +20,10 @@ std::vector<std::string> PlayedSaveKeys() {
   return FirstRunKeys();
 }
 
-std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options) {
+std::unique_ptr<KeyValueStore> OpenStore(const CommandLine& options, std::string* error) {
   const std::string path =
       options.storePath.empty() ? SettingsStore::DefaultPath() : options.storePath;
-  std::string error;
-  std::unique_ptr<KeyValueStore> store = SettingsStore::Open(path, &error, PlayedSaveKeys());
-  if (!store) std::fprintf(stderr, "dice-delve: %s\n", error.c_str());
-  return store;
+  return SettingsStore::Open(path, error, PlayedSaveKeys());
 }
 
 bool LaunchFirstScene(const CommandLine& options, GameHooks& game, Director& director,

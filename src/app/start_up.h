@@ -22,8 +22,8 @@ std::vector<std::string> AssetFolders(const std::string& commandLineFolder);
 std::vector<std::string> PlayedSaveKeys();
 
 // Opens the settings store of --store, or the default one. On a fatal problem (another copy of
-// the game holds it, or it cannot be written) says why on stderr and returns null.
-std::unique_ptr<KeyValueStore> OpenStoreOrSayWhy(const CommandLine& options);
+// the game holds it, or it cannot be written) returns null with the reason.
+std::unique_ptr<KeyValueStore> OpenStore(const CommandLine& options, std::string* error);
 
 // Puts the session's services in Platform() and restores the earlier ones when it ends.
 class ServicesScope {

@@ -14,13 +14,18 @@
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics_source.h"
+#include "platform/sdl/start_failure.h"
 #include "platform/sdl/window_loop.h"
 
 namespace dd {
 
 int RunInWindow(const CommandLine& options, GameHooks& game, const std::function<void()>& shown) {
-  std::unique_ptr<KeyValueStore> store = OpenStoreOrSayWhy(options);
-  if (!store) return 1;
+  std::string storeError;
+  std::unique_ptr<KeyValueStore> store = OpenStore(options, &storeError);
+  if (!store) {
+    ShowStartFailure(storeError);
+    return 1;
+  }
 
   AssetLocator assets(AssetFolders(options.assetDir));
   // The sound device opens once the first frame is up, so the window appears without waiting.
