@@ -201,6 +201,31 @@ describe("page start", () => {
     await context.close();
   });
 
+  // Safari on an iPhone has no element full screen and keeps a site's storage only from the home
+  // screen, which it tells by `navigator.standalone`.
+  const kScreens = [
+    { what: "a browser that goes full screen", fullscreen: true, standalone: undefined, button: true, hint: false },
+    { what: "an iPhone's Safari", fullscreen: false, standalone: false, button: false, hint: true },
+    { what: "the game run from an iPhone's home screen", fullscreen: false, standalone: true, button: false, hint: false },
+  ];
+  for (const { what, fullscreen, standalone, button, hint } of kScreens) {
+    it(`offers the home screen instead of Full screen only where it is the way: ${what}`, async () => {
+      const context = await site.browser.newContext(kPhone);
+      await context.addInitScript(
+        ([fullscreen, standalone]) => {
+          Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => fullscreen, configurable: true });
+          if (standalone !== null) Object.defineProperty(Navigator.prototype, "standalone", { get: () => standalone });
+        },
+        [fullscreen, standalone ?? null],
+      );
+      const page = await OpenGame(context, site.server.url, "?save=home-screen");
+      assert.equal(await page.isVisible("#fullscreen"), button);
+      const said = (await PageMessages(page)).join("\n");
+      assert.equal(/add Dice Delve to the Home Screen: Share, then Add to Home Screen/.test(said), hint, said);
+      await context.close();
+    });
+  }
+
   it("asks the browser to keep a save with progress, says where it lives, and confirms an import after the restart", async () => {
     const context = await site.browser.newContext(kPhone);
     await context.addInitScript(() => {
