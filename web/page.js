@@ -39,8 +39,11 @@ function ReadJson(exportName) {
 }
 
 // Steps a held game (hold= on the address) by `count` frames of 1/60 s, as a headless run's
-// `frames` does; resolves once the result is on screen.
+// `frames` does; resolves once the result is on screen. Touches and keys made before the rest of
+// the game arrived are played when it is in, so the held clock waits for it too: each lands on
+// the frame it was made on, as in a headless run, however slow the line.
 async function StepFrames(count) {
+  if (waitingForRest) await restWritten;
   if (!game || game._dd_web_frames(count) !== 0) throw new Error("the game is not held");
   await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 }
@@ -157,6 +160,7 @@ function DownloadTitle() {
 
 let restArrived = false;
 let waitingForRest = false;
+let restWritten = null;
 let restProgress = 0;
 
 function StreamRest() {
@@ -247,7 +251,7 @@ async function Start() {
         HideLoading();
         LoadingOverGame();
         resolveReady();
-        StreamRest();
+        restWritten = StreamRest();
         WatchForUpdates(messages);
       },
       onStartFailed: (why) => Fail(StartFailure(why), { reload: true }),

@@ -8,7 +8,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { it } from "node:test";
-import { ClosestPicture, OpenGame, StageBox, UseSite, WaitReady, kPhone } from "./harness.mjs";
+import { ClosestPicture, OpenGame, Sleep, StageBox, UseSite, WaitReady, kPhone } from "./harness.mjs";
 import { DesktopSave, RunDesktop } from "./save_files.mjs";
 
 const kStagePixels = "1170x1755";
@@ -103,7 +103,12 @@ it("shows the same battle as the desktop after the same touches", async () => {
   assert.ok(throws > 0, `from no epoch near ${kEpoch} does the die lead straight to a battle`);
   const steps = [...walk, ...Array(throws).fill(toss).flat(), Seconds(2.5)];
 
-  const context = await site.browser.newContext(kPhone);
+  // The rest of the game comes late, as on a slow line, so the first touches wait for it.
+  const context = await site.browser.newContext({ ...kPhone, serviceWorkers: "block" });
+  await context.route(/rest\.pack/, async (route) => {
+    await Sleep(1500);
+    await route.continue();
+  });
   const page = await OpenGame(context, site.server.url, `?save=battle&epoch=${epoch}&hold=1`);
   await Promise.all([page.waitForEvent("load"), page.setInputFiles("#import-file", desktop)]);
   await WaitReady(page);
